@@ -1,0 +1,21 @@
+# dist/ is laid out exactly as a user's installation. Targets place themselves there with
+# pontiro_add_to_dist(target [subfolder]); data files with pontiro_copy_to_dist(file subfolder).
+set(PONTIRO_DIST ${CMAKE_BINARY_DIR}/dist)
+file(MAKE_DIRECTORY ${PONTIRO_DIST})
+
+function(pontiro_add_to_dist target)
+  set(sub "${ARGN}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PONTIRO_DIST}/${sub}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${PONTIRO_DIST}/${sub})
+endfunction()
+
+function(pontiro_copy_to_dist file sub)
+  get_filename_component(name ${file} NAME)
+  string(MAKE_C_IDENTIFIER "dist_${sub}_${name}" stamp)
+  add_custom_command(OUTPUT ${PONTIRO_DIST}/${sub}/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PONTIRO_DIST}/${sub}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${PONTIRO_DIST}/${sub}/${name}
+    DEPENDS ${file})
+  add_custom_target(${stamp} ALL DEPENDS ${PONTIRO_DIST}/${sub}/${name})
+endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+// Facts about the process and the system: the executable, its command line, the access token's
+// groups, the version and suite, system metrics, the computer name.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pontiro {
+
+// A security identifier: authority and sub-authorities ("S-1-5-32-544" is {5, {32, 544}}).
+struct SecurityId {
+  uint64_t authority = 0;
+  std::vector<uint32_t> subAuthorities;
+  bool operator==(const SecurityId&) const = default;
+};
+
+struct OsVersion {
+  uint32_t major = 0;
+  uint32_t minor = 0;
+  uint32_t build = 0;
+  uint16_t suiteMask = 0;  // only filled by the extended query
+};
+
+class SystemInfo {
+ public:
+  virtual ~SystemInfo() = default;
+  virtual std::string ModulePath() const = 0;
+  // The program's path followed by its arguments, as the runtime splits the command line.
+  virtual std::vector<std::string> CommandLine() const = 0;
+  // The groups of the process's access token, read with TOKEN_READ; none on any failure.
+  virtual std::optional<std::vector<SecurityId>> TokenGroups() const = 0;
+  virtual std::optional<OsVersion> Version() const = 0;
+  virtual std::optional<OsVersion> VersionEx() const = 0;
+  virtual int SystemMetric(int index) const = 0;
+  virtual std::string ComputerName(size_t bufferChars) const = 0;
+  // The component library around the firewall calls, on the calling thread.
+  virtual void ComInitialize() = 0;
+  virtual void ComUninitialize() = 0;
+  // Lowers the calling thread to the lowest priority (two below normal).
+  virtual void LowerCurrentThreadPriority() = 0;
+};
+
+}  // namespace pontiro

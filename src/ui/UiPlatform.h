@@ -1,0 +1,80 @@
+#pragma once
+// The port through which forms, timers and menus reach the windowing system. Everything here is
+// called on the user-interface thread, except Post, IsUiThread and Quit.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Font.h"
+#include "ui/Geometry.h"
+#include "ui/Message.h"
+
+namespace pontiro {
+
+// What a native window calls for every message it receives.
+class WindowProcedure {
+ public:
+  virtual ~WindowProcedure() = default;
+  virtual void HandleMessage(Message& message) = 0;
+};
+
+struct WindowSpec {
+  std::string className;
+  std::string caption;
+  Rect bounds;
+  bool borderless = true;
+};
+
+class NativeWindow {
+ public:
+  virtual ~NativeWindow() = default;
+  virtual WindowHandle Handle() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetBounds(const Rect& bounds) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetFont(const Font& font) = 0;
+  // The system's default handling of a message; sets message.result.
+  virtual void DefaultHandling(Message& message) = 0;
+};
+
+class NativeTimer {
+ public:
+  virtual ~NativeTimer() = default;
+  // A disabled timer or one with interval 0 does not tick.
+  virtual void Set(bool enabled, unsigned intervalMs) = 0;
+};
+
+// A popup menu as the platform shows it: the chosen entry's command comes back.
+struct MenuEntry {
+  std::string caption;  // "-" is a separator
+  bool enabled = true;
+  int command = 0;
+  std::vector<MenuEntry> children;
+};
+
+class UiPlatform {
+ public:
+  virtual ~UiPlatform() = default;
+  virtual std::unique_ptr<NativeWindow> CreateFormWindow(const WindowSpec& spec, WindowProcedure& procedure) = 0;
+  virtual std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) = 0;
+  virtual intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) = 0;
+  virtual void SetForegroundWindow(WindowHandle window) = 0;
+  virtual Point CursorPos() const = 0;
+  virtual uint32_t RegisterWindowMessage(const std::string& name) = 0;
+  // Shows the menu at a screen point and waits for the choice; 0 when nothing was chosen.
+  virtual int TrackPopupMenu(const std::vector<MenuEntry>& items, Point at, WindowHandle owner) = 0;
+  virtual Rect ScreenBounds() const = 0;
+  // Hides the application's own taskbar button window.
+  virtual void HideApplicationWindow() = 0;
+
+  // Runs messages until Quit. A modal loop runs until `done` says so (or Quit).
+  virtual void RunMessageLoop() = 0;
+  virtual void RunModalLoop(const std::function<bool()>& done) = 0;
+  virtual void Quit() = 0;
+  // Queues work for the user-interface thread; callable from any thread.
+  virtual void Post(std::function<void()> work) = 0;
+  virtual bool IsUiThread() const = 0;
+};
+
+}  // namespace pontiro

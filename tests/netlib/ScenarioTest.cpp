@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "lab/Scenario.h"
+
+namespace labnet {
+namespace {
+
+TEST(ScenarioTest, ReadsEveryStatement)
+{
+    Scenario s = ParseScenario(R"(# two adapters, one peer
+adapter 0 media on
+adapter 1 media off      # plugged in later
+adapter 1 media on at 12000
+
+host 192.168.123.3 answers name PEER-A shares tnSharedFolder$,tnSecurFolder$ account bob secret
+host 192.168.123.4 silent
+option result AddIP 5 call 2
+option xpfirewall 1
+)");
+    ASSERT_EQ(s.adapters.size(), 2u);
+    EXPECT_TRUE(s.adapters[0].mediaAtStart);
+    EXPECT_FALSE(s.adapters[1].mediaAtStart);
+    ASSERT_EQ(s.adapters[1].changes.size(), 1u);
+    EXPECT_EQ(s.adapters[1].changes[0].atMs, 12000);
+    EXPECT_TRUE(s.adapters[1].changes[0].media);
+
+    ASSERT_EQ(s.hosts.size(), 2u);
+    EXPECT_EQ(s.hosts[0].name, "PEER-A");
+    EXPECT_EQ(s.hosts[0].shares, (std::vector<std::string>{"tnSharedFolder$", "tnSecurFolder$"}));
+    ASSERT_EQ(s.hosts[0].accounts.size(), 1u);
+    EXPECT_EQ(s.hosts[0].accounts[0].user, "bob");
+    EXPECT_FALSE(s.hosts[1].answers);
+
+    ASSERT_EQ(s.forcedResults.size(), 1u);
+    EXPECT_EQ(s.forcedResults[0].entryPoint, "AddIP");
+    EXPECT_EQ(s.forcedResults[0].result, 5);
+    EXPECT_EQ(s.forcedResults[0].onlyCall, 2);
+    EXPECT_EQ(s.xpFirewall, 1);
+}
+
+TEST(ScenarioTest, EmptyTextIsANetworkWithoutAdapters)
+{
+    Scenario s = ParseScenario("# nothing\n\n");
+    EXPECT_TRUE(s.adapters.empty());
+    EXPECT_TRUE(s.hosts.empty());
+}
+
+struct BrokenCase {
+    const char* text;
+    int line;
+    const char* mentions;
+};
+
+class BrokenScenarioTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenScenarioTest, NamesTheLineAndTheProblem)
+{
+    const BrokenCase& c = GetParam();
+    try {
+        ParseScenario(c.text);
+        FAIL() << "parsed: " << c.text;
+    } catch (const ScenarioError& error) {
+        EXPECT_EQ(error.Line(), c.line);
+        std::string what = error.what();
+        EXPECT_TRUE(what.starts_with("line " + std::to_string(c.line) + ": ")) << what;
+        EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenScenarioTest,
+    testing::Values(BrokenCase{"adaptor 0 media on", 1, "unknown statement \"adaptor\""},
+                    BrokenCase{"adapter 0 media on\nadapter 2 media on", 2, "before adapter 1"},
+                    BrokenCase{"adapter 0 media on\nadapter 0 media off", 2, "already declared"},
+                    BrokenCase{"adapter 0 media maybe", 1, "\"on\" or \"off\""},
+                    BrokenCase{"adapter x media on", 1, "whole number, not \"x\""},
+                    BrokenCase{"adapter 0 media off at 100", 1, "never declared"},
+                    BrokenCase{"adapter 0 media on\nadapter 0 media off at soon", 2, "not \"soon\""},
+                    BrokenCase{"adapter 0 media on\nadapter 0 media off at -5", 2, "negative"},
+                    BrokenCase{"adapter 0 media on\nadapter 0 media off by 5", 2, "expected \"at\""},
+                    BrokenCase{"\n\nhost 10.0.0.3", 3, "not an address 192.168.123.1"},
+                    BrokenCase{"host 192.168.123.300", 1, "not an address"},
+                    BrokenCase{"host 192.168.123.3\nhost 192.168.123.3", 2, "already declared"},
+                    BrokenCase{"host 192.168.123.3 name", 1, "\"name\" needs a computer name"},
+                    BrokenCase{"host 192.168.123.3 account bob", 1, "a password"},
+                    BrokenCase{"host 192.168.123.3 colour red", 1, "unknown host property \"colour\""},
+                    BrokenCase{"option result AddIp 5", 1, "\"AddIp\" is not an entry point"},
+                    BrokenCase{"option result AddIP 5 call 0", 1, "counts from 1"},
+                    BrokenCase{"option result AddIP", 1, "option result <entry point>"},
+                    BrokenCase{"option speed 5", 1, "unknown option"},
+                    BrokenCase{"option xpfirewall 256", 1, "0 to 255"}));
+
+}  // namespace
+}  // namespace labnet

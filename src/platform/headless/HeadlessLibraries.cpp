@@ -1,0 +1,39 @@
+#include "platform/headless/HeadlessLibraries.h"
+
+#include "os/Text.h"
+
+namespace pontiro {
+
+namespace {
+
+class HeadlessLibrary : public Library {
+ public:
+  explicit HeadlessLibrary(HeadlessLibraries::SymbolTable symbols) : m_symbols(std::move(symbols)) {}
+  void* Symbol(const std::string& name) const override {
+    const auto it = m_symbols.find(name);
+    return it == m_symbols.end() ? nullptr : it->second;
+  }
+
+ private:
+  HeadlessLibraries::SymbolTable m_symbols;
+};
+
+std::string FileNameKey(const std::string& path) {
+  const auto slash = path.find_last_of("\\/:");
+  return UpperCase(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+std::unique_ptr<Library> HeadlessLibraries::Load(const std::string& fullPath) {
+  m_loads.push_back(fullPath);
+  const auto it = m_modules.find(FileNameKey(fullPath));
+  if (it == m_modules.end() || !m_files.FileExists(fullPath)) return nullptr;
+  return std::make_unique<HeadlessLibrary>(it->second);
+}
+
+void HeadlessLibraries::Register(const std::string& dllName, SymbolTable symbols) {
+  m_modules[FileNameKey(dllName)] = std::move(symbols);
+}
+
+}  // namespace pontiro

@@ -1,0 +1,31 @@
+#pragma once
+// In-process modules that a test registers under a DLL name. A load succeeds when the file is in
+// the headless file system and a module is registered under its file name (without regard to
+// case); every load is recorded.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "os/Libraries.h"
+#include "platform/headless/HeadlessFileSystem.h"
+
+namespace pontiro {
+
+class HeadlessLibraries : public Libraries {
+ public:
+  using SymbolTable = std::map<std::string, void*>;
+
+  explicit HeadlessLibraries(HeadlessFileSystem& files) : m_files(files) {}
+
+  std::unique_ptr<Library> Load(const std::string& fullPath) override;
+
+  void Register(const std::string& dllName, SymbolTable symbols);
+  const std::vector<std::string>& Loads() const { return m_loads; }
+
+ private:
+  HeadlessFileSystem& m_files;
+  std::map<std::string, SymbolTable> m_modules;  // by upper-case file name
+  std::vector<std::string> m_loads;
+};
+
+}  // namespace pontiro

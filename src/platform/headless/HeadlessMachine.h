@@ -1,0 +1,46 @@
+#pragma once
+// One simulated Windows machine and the processes on it. What the system shares between
+// processes (files, profile files, named mutexes, the notification area, registered messages,
+// time) lives in the machine; each process has its own command line, token, libraries, message
+// boxes and windows.
+#include "app/PlatformServices.h"
+#include "platform/headless/HeadlessClock.h"
+#include "platform/headless/HeadlessFileSystem.h"
+#include "platform/headless/HeadlessLibraries.h"
+#include "platform/headless/HeadlessMessageBoxes.h"
+#include "platform/headless/HeadlessMutexes.h"
+#include "platform/headless/HeadlessNotifyArea.h"
+#include "platform/headless/HeadlessProfileFiles.h"
+#include "platform/headless/HeadlessSystemInfo.h"
+#include "platform/headless/HeadlessUi.h"
+
+namespace pontiro {
+
+class HeadlessMachine {
+ public:
+  HeadlessMachine() : profiles(files), notifyArea(files) {}
+
+  HeadlessClock clock;
+  HeadlessFileSystem files;
+  HeadlessProfileFiles profiles;
+  HeadlessMutexes mutexes;
+  HeadlessNotifyArea notifyArea;
+  RegisteredMessages registeredMessages;
+};
+
+class HeadlessProcess {
+ public:
+  explicit HeadlessProcess(HeadlessMachine& machine)
+      : libraries(machine.files),
+        ui(machine.clock, machine.registeredMessages),
+        services{machine.files,    machine.profiles, machine.clock,      system, machine.mutexes,
+                 libraries,        messageBoxes,     machine.notifyArea, ui} {}
+
+  HeadlessSystemInfo system;
+  HeadlessLibraries libraries;
+  HeadlessMessageBoxes messageBoxes;
+  HeadlessUi ui;
+  PlatformServices services;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,96 @@
+# Sourced by every end-to-end test: a private copy of dist/, a virtual display, a prefix and a
+# wineserver of its own, the driver, and a teardown that always runs and keeps the artefacts.
+# ctest passes PONTIRO_SOURCE_DIR, PONTIRO_DIST_DIR, E2E_DRIVER, E2E_PREFIX_TEMPLATE, E2E_ARTIFACTS.
+set -euo pipefail
+
+E2E_NAME=$(basename "$0" _test.sh)
+: "${PONTIRO_SOURCE_DIR:?}" "${PONTIRO_DIST_DIR:?}" "${E2E_DRIVER:?}" "${E2E_PREFIX_TEMPLATE:?}" "${E2E_ARTIFACTS:?}"
+# shellcheck source=../../scripts/wine-env.sh
+source "$PONTIRO_SOURCE_DIR/scripts/wine-env.sh"
+# The user's language decides the texts; these tests expect English unless they force another.
+export LANG=C LC_ALL=C
+
+readonly E2E_MAIN="TfrmMain|KORVAT Pontiro"
+readonly E2E_START_TIMEOUT_MS=20000
+
+E2E_WORK=
+E2E_RUNS=0
+
+e2e_step() { echo "--- $*"; }
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A Windows path for a file of the Linux side (Wine maps / to drive Z:).
+e2e_winpath() { local p=${1//\//\\}; echo "Z:$p"; }
+
+# e2e_setup [pontiro]: with "pontiro" the test needs Pontiro.exe and fails at once without it.
+e2e_setup() {
+  [ -d "$PONTIRO_DIST_DIR" ] || e2e_fail "no dist folder at $PONTIRO_DIST_DIR: build the win32 tree first"
+  if [ "${1:-}" = pontiro ] && [ ! -f "$PONTIRO_DIST_DIR/Pontiro.exe" ]; then
+    e2e_fail "Pontiro.exe is missing in $PONTIRO_DIST_DIR: build the win32 tree first"
+  fi
+  [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER: build the win32 tree first"
+  rm -rf "$E2E_ARTIFACTS"
+  mkdir -p "$E2E_ARTIFACTS"
+  E2E_WORK=$(mktemp -d "/tmp/pontiro-e2e-$E2E_NAME.XXXXXX")
+  trap e2e_teardown EXIT
+  # Each test changes files beside the exe, so each works on its own copy.
+  cp -a "$PONTIRO_DIST_DIR" "$E2E_WORK/app"
+  E2E_APP=$E2E_WORK/app
+  wine_env_make_template "$E2E_PREFIX_TEMPLATE"
+  wine_env_start_display
+  wine_env_use_prefix "$E2E_WORK/prefix" "$E2E_PREFIX_TEMPLATE"
+  wine_env_start_server
+  cd "$E2E_WORK"
+}
+
+e2e_teardown() {
+  local code=$?
+  set +e
+  if [ -n "$E2E_WORK" ]; then
+    [ -n "${DISPLAY:-}" ] && wine_env_screenshot "$E2E_ARTIFACTS/last.png" 2>/dev/null
+    for f in KvNetlib.journal KvNetlib.lab debug.log Pontiro.ini KvMultiLang.ini; do
+      [ -f "$E2E_APP/$f" ] && cp "$E2E_APP/$f" "$E2E_ARTIFACTS/"
+    done
+    cp "$E2E_WORK"/*.out "$E2E_WORK"/*.err "$E2E_ARTIFACTS/" 2>/dev/null
+  fi
+  if ! wine_env_teardown; then
+    echo "FAIL: processes of the test's prefix outlived its wineserver" >&2
+    code=1
+  fi
+  [ -n "$E2E_WORK" ] && rm -rf "$E2E_WORK"
+  [ $code -eq 0 ] && echo "PASS: $E2E_NAME"
+  exit $code
+}
+
+# e2e_driver ARGS...: runs the driver, prints its output, returns its exit code.
+e2e_driver() {
+  local code=0
+  wine_env_run "$E2E_WORK/driver.out" "$E2E_DRIVER" "$@" || code=$?
+  tr -d '\r' <"$E2E_WORK/driver.out"
+  { echo "\$ e2e-driver $* -> $code"; cat "$E2E_WORK/driver.out" "$E2E_WORK/driver.out.err"; } >>"$E2E_WORK/driver-log.out"
+  return $code
+}
+
+# e2e_start_pontiro ARGS...: starts the copy's Pontiro.exe; E2E_PONTIRO_PID is its PID.
+e2e_start_pontiro() {
+  E2E_RUNS=$((E2E_RUNS + 1))
+  wine_env_start "$E2E_WORK/pontiro-$E2E_RUNS.out" "$E2E_APP/Pontiro.exe" "$@"
+  E2E_PONTIRO_PID=$WINE_ENV_PID
+}
+
+# Start-up has finished when the main window's message loop answers.
+e2e_wait_ready() {
+  e2e_driver wait-window "$E2E_MAIN" "$E2E_START_TIMEOUT_MS" >/dev/null || e2e_fail "the main window never answered"
+}
+
+# e2e_wait_exit PID SECONDS: the program's exit code, or failure when it is still running.
+e2e_wait_exit() {
+  local pid=$1 seconds=$2
+  wine_env_wait_for "$seconds" wine_env_gone "$pid" || return 1
+  local code=0
+  wait "$pid" || code=$?
+  echo "$code"
+}
+
+# A CR LF text file of the Windows side, as Linux lines.
+e2e_lines() { tr -d '\r' <"$1"; }

@@ -1,0 +1,291 @@
+// e2e-driver: drives Pontiro.exe from another process under the same wineserver. Each command
+// prints what it found on stdout and says by its exit code whether it succeeded.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KvMultiLangApi.h"
+#include "WindowSpec.h"
+
+namespace e2edriver {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+constexpr UINT kAnswerTimeoutMs = 5000;
+constexpr DWORD kPollMs = 50;
+
+const char* const kUsageText =
+    "usage: e2e-driver COMMAND ARGS...\n"
+    "  WINDOW is 0xHANDLE or CLASS|TITLE (an empty side matches any)\n"
+    "  list                          top-level windows: handle, visible, class, title, rectangle\n"
+    "  children WINDOW               child windows: handle, visible, class, text\n"
+    "  wait-window WINDOW TIMEOUT_MS  until it exists and its thread answers WM_NULL; prints it\n"
+    "  wait-gone WINDOW TIMEOUT_MS    until no such window exists\n"
+    "  post WINDOW MSG WPARAM LPARAM  PostMessage\n"
+    "  send WINDOW MSG WPARAM LPARAM  SendMessageTimeout; prints the result\n"
+    "  text WINDOW                   WM_GETTEXT as UTF-8\n"
+    "  lb-items WINDOW               every list-box item as UTF-8\n"
+    "  click WINDOW                  BM_CLICK\n"
+    "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
+    "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n";
+
+long long Number(const char* text) { return std::strtoll(text, nullptr, 0); }
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string result(size, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr, nullptr);
+  return result;
+}
+
+// Read through the wide message: Wine hands another process's texts over intact only that way.
+std::string WindowText(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length)) {
+    return {};
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                      kAnswerTimeoutMs, &copied);
+  text.resize(copied);
+  return Utf8(text);
+}
+
+std::string ClassName(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+void PrintWindow(HWND window, bool withRectangle) {
+  std::printf("0x%08lx visible=%d class=\"%s\" text=\"%s\"", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)),
+              IsWindowVisible(window) ? 1 : 0, ClassName(window).c_str(), WindowText(window).c_str());
+  if (withRectangle) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    std::printf(" rect=%ld,%ld,%ld,%ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  std::printf("\n");
+}
+
+HWND FoundOrReport(const char* specText) {
+  HWND window = FindSpecWindow(ParseWindowSpec(specText));
+  if (window == nullptr) {
+    std::fprintf(stderr, "e2e-driver: no window %s\n", specText);
+  }
+  return window;
+}
+
+BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
+  PrintWindow(window, true);
+  return TRUE;
+}
+
+BOOL CALLBACK PrintChild(HWND window, LPARAM) {
+  PrintWindow(window, false);
+  return TRUE;
+}
+
+int List() {
+  EnumWindows(PrintTopLevel, 0);
+  return kDone;
+}
+
+int Children(const char* spec) {
+  HWND parent = FoundOrReport(spec);
+  if (parent == nullptr) {
+    return kFailed;
+  }
+  EnumChildWindows(parent, PrintChild, 0);
+  return kDone;
+}
+
+// Start-up has finished once the window's thread runs its message loop and answers.
+int WaitWindow(const char* specText, DWORD timeoutMs) {
+  const auto spec = ParseWindowSpec(specText);
+  const DWORD start = GetTickCount();
+  do {
+    if (HWND window = FindSpecWindow(spec)) {
+      DWORD_PTR answer = 0;
+      if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &answer)) {
+        std::printf("0x%08lx\n", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)));
+        return kDone;
+      }
+    }
+    Sleep(kPollMs);
+  } while (GetTickCount() - start < timeoutMs);
+  std::fprintf(stderr, "e2e-driver: no answering window %s within %lu ms\n", specText, static_cast<unsigned long>(timeoutMs));
+  return kFailed;
+}
+
+int WaitGone(const char* specText, DWORD timeoutMs) {
+  const auto spec = ParseWindowSpec(specText);
+  const DWORD start = GetTickCount();
+  do {
+    if (FindSpecWindow(spec) == nullptr) {
+      return kDone;
+    }
+    Sleep(kPollMs);
+  } while (GetTickCount() - start < timeoutMs);
+  std::fprintf(stderr, "e2e-driver: window %s still there after %lu ms\n", specText, static_cast<unsigned long>(timeoutMs));
+  return kFailed;
+}
+
+int Post(const char* spec, char** args) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  return PostMessageA(window, static_cast<UINT>(Number(args[0])), static_cast<WPARAM>(Number(args[1])),
+                      static_cast<LPARAM>(Number(args[2])))
+             ? kDone
+             : kFailed;
+}
+
+int Send(const char* spec, char** args) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(window, static_cast<UINT>(Number(args[0])), static_cast<WPARAM>(Number(args[1])),
+                           static_cast<LPARAM>(Number(args[2])), SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &result)) {
+    std::fprintf(stderr, "e2e-driver: %s did not answer\n", spec);
+    return kFailed;
+  }
+  std::printf("%lu\n", static_cast<unsigned long>(result));
+  return kDone;
+}
+
+int Text(const char* spec) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  std::printf("%s\n", WindowText(window).c_str());
+  return kDone;
+}
+
+// LB_GETTEXT through the wide message: the 8-bit one comes back as UTF-16 bytes under Wine.
+int ListBoxItems(const char* spec) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  const LRESULT count = SendMessageW(window, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(SendMessageW(window, LB_GETTEXTLEN, i, 0) + 1, L'\0');
+    item.resize(SendMessageW(window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data())));
+    std::printf("%s\n", Utf8(item).c_str());
+  }
+  return kDone;
+}
+
+int Click(const char* spec) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  return PostMessageA(window, BM_CLICK, 0, 0) ? kDone : kFailed;
+}
+
+int Keys(const char* spec, int count, char** keys) {
+  static const std::map<std::string, WPARAM> kNames{{"down", VK_DOWN}, {"up", VK_UP},         {"left", VK_LEFT},
+                                                    {"right", VK_RIGHT}, {"return", VK_RETURN}, {"escape", VK_ESCAPE}};
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  for (int i = 0; i < count; ++i) {
+    const auto named = kNames.find(keys[i]);
+    const WPARAM key = named != kNames.end() ? named->second : static_cast<WPARAM>(Number(keys[i]));
+    if (!PostMessageA(window, WM_KEYDOWN, key, 1) || !PostMessageA(window, WM_KEYUP, key, 0xC0000001)) {
+      return kFailed;
+    }
+  }
+  return kDone;
+}
+
+void PrintHex(const char* label, const char* text) {
+  std::printf("%s:", label);
+  if (text == nullptr) {
+    std::printf(" null\n");
+    return;
+  }
+  std::printf(" ");
+  for (const char* p = text; *p != '\0'; ++p) {
+    std::printf("%02X", static_cast<unsigned char>(*p));
+  }
+  std::printf("\n");
+}
+
+// Through void*: the entry points' real types differ from FARPROC on purpose.
+template <typename Function>
+Function EntryPoint(HMODULE library, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+int Translate(const char* libraryPath, const char* text) {
+  HMODULE library = LoadLibraryExA(libraryPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (library == nullptr) {
+    std::fprintf(stderr, "e2e-driver: cannot load %s (error %lu)\n", libraryPath, GetLastError());
+    return kFailed;
+  }
+  const auto translate = EntryPoint<kvmultilang::TranslateStrFn>(library, "KvTranslateStr");
+  const auto languageName = EntryPoint<kvmultilang::GetLangNameFn>(library, "KvGetLangName");
+  const auto dataPath = EntryPoint<kvmultilang::GetLangPathNameFn>(library, "KvGetLangPathName");
+  const auto translateF = EntryPoint<kvmultilang::TranslateStrFFn>(library, "KvTranslateStrF");
+  if (translate == nullptr || languageName == nullptr || dataPath == nullptr || translateF == nullptr) {
+    std::fprintf(stderr, "e2e-driver: %s lacks an entry point\n", libraryPath);
+    return kFailed;
+  }
+  const char* language = languageName();
+  const char* path = dataPath();
+  std::printf("language: %s\n", language != nullptr ? language : "null");
+  std::printf("path: %s\n", path != nullptr ? path : "null");
+  PrintHex("text", translate(text));
+  PrintHex("second", translateF("a", text, "c"));
+  return kDone;
+}
+
+int Run(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs(kUsageText, stderr);
+    return kUsage;
+  }
+  const std::string command = argv[1];
+  const int extra = argc - 2;
+  char** args = argv + 2;
+  if (command == "list" && extra == 0) return List();
+  if (command == "children" && extra == 1) return Children(args[0]);
+  if (command == "wait-window" && extra == 2) return WaitWindow(args[0], static_cast<DWORD>(Number(args[1])));
+  if (command == "wait-gone" && extra == 2) return WaitGone(args[0], static_cast<DWORD>(Number(args[1])));
+  if (command == "post" && extra == 4) return Post(args[0], args + 1);
+  if (command == "send" && extra == 4) return Send(args[0], args + 1);
+  if (command == "text" && extra == 1) return Text(args[0]);
+  if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
+  if (command == "click" && extra == 1) return Click(args[0]);
+  if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);
+  if (command == "translate" && extra == 2) return Translate(args[0], args[1]);
+  std::fputs(kUsageText, stderr);
+  return kUsage;
+}
+
+}  // namespace
+}  // namespace e2edriver
+
+int main(int argc, char** argv) {
+  const int result = e2edriver::Run(argc, argv);
+  std::fflush(stdout);
+  return result;
+}

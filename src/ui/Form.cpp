@@ -66,6 +66,14 @@ ModalResult Form::ShowModal() {
   return m_modalResult;
 }
 
+void Form::HandleMessage(Message& message) {
+  try {
+    WndProc(message);
+  } catch (const std::exception& error) {
+    m_application.ShowException(error);
+  }
+}
+
 void Form::DefaultHandler(Message& message) {
   if (message.msg == kWmClose) {
     Close();

@@ -37,7 +37,8 @@ class Form : public WindowProcedure {
   ModalResult GetModalResult() const { return m_modalResult; }
   void SetModalResult(ModalResult result) { m_modalResult = result; }
 
-  void HandleMessage(Message& message) final { WndProc(message); }
+  // An error that escapes the window procedure is shown, as every event's error is.
+  void HandleMessage(Message& message) final;
 
  protected:
   virtual void WndProc(Message& message) { DefaultHandler(message); }

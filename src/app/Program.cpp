@@ -1,0 +1,31 @@
+#include "app/Program.h"
+
+#include "os/Text.h"
+
+namespace pontiro {
+
+Program::Program(PlatformServices& platform)
+    : m_platform(platform),
+      m_programFolder(ExtractFilePath(platform.system.ModulePath())),
+      m_application(platform.ui, platform.messageBoxes),
+      m_log(platform.files, platform.clock, m_programFolder),
+      m_config(platform.profiles, ChangeFileExt(platform.system.ModulePath(), ".ini")),
+      m_language(platform.libraries),
+      m_netlib(platform.libraries, m_log) {
+  m_application.SetTitle(kTitle);
+  m_frmMain = std::make_unique<TfrmMain>(*this);
+  m_frmUseAccount = std::make_unique<TfrmUseAccount>(m_application);
+  m_frmAskAccount = std::make_unique<TfrmAskAccount>(m_application);
+  m_frmSearch = std::make_unique<TfrmSearch>(m_application);
+  m_frmPCList = std::make_unique<TfrmPCList>(m_application);
+}
+
+Program::~Program() {
+  m_frmPCList.reset();
+  m_frmSearch.reset();
+  m_frmAskAccount.reset();
+  m_frmUseAccount.reset();
+  m_frmMain.reset();
+}
+
+}  // namespace pontiro

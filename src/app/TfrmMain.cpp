@@ -1,0 +1,229 @@
+#include "app/TfrmMain.h"
+
+#include "app/Program.h"
+#include "app/SystemChecks.h"
+#include "os/Text.h"
+#include "outside/LanguageLibrary.h"
+
+namespace pontiro {
+
+namespace {
+
+constexpr size_t kComputerNameChars = 255;
+
+WindowSpec MainWindowSpec() { return WindowSpec{"TfrmMain", TfrmMain::kCaption, Rect{}, true}; }
+
+}  // namespace
+
+TfrmMain::TfrmMain(Program& program)
+    : Form(program.App(), MainWindowSpec()),
+      m_program(program),
+      m_tray(program.Platform().notifyArea),
+      pmTray2(program.Platform().ui, "pmTray2"),
+      tmrCheckNicStatus(program.Platform().ui, 5000, false, {}),
+      tmrFolkChangeSecurityThread(program.Platform().ui, 500, false, {}),
+      tmrSendTrayIcon(program.Platform().ui, 3000, false, [this] { tmrSendTrayIconTimer(); }) {
+  // The constructor sets the size to 0 x 0, centred on the screen: the window is never seen.
+  const Rect screen = program.Platform().ui.ScreenBounds();
+  SetBounds({screen.Width() / 2, screen.Height() / 2, screen.Width() / 2, screen.Height() / 2});
+
+  MenuItem& menu = pmTray2.Items();
+  menu.Add("Connect2", "Connect", [this] { Connect1Click(); });
+  menu.Add("N2", "-");
+  MenuItem& incoming = menu.Add("Incomingfolder1", "Incoming folder");
+  incoming.Add("Enableincomingfolder1", "Enable incoming folder");
+  incoming.Add("Openincomingfolder1", "Open incoming folder");
+  incoming.Add("Changeincomingfolder1", "Change incoming folder");
+  menu.Add("N3", "-");
+  menu.Add("Exit2", "Exit", [this] { Exit1Click(); });
+
+  try {
+    FormCreate();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+}
+
+TfrmMain::~TfrmMain() {
+  try {
+    FormDestroy();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+}
+
+void TfrmMain::FormCreate() {
+  PlatformServices& os = m_program.Platform();
+  LanguageLibrary& language = m_program.Language();
+  const std::string folder = m_program.ProgramFolder();
+
+  language.OpenLanguageLibrary(os.system.ModulePath());
+
+  if (!IsAdministrator(os.system)) {
+    os.messageBoxes.Show(FormatText(language.TranslateText("You must be an administrator to execute %s."), {Caption()}),
+                         Caption(), MessageIcon::Error, MessageButtons::Ok);
+    App().Terminate();
+    return;
+  }
+
+  for (const std::string& argument : os.system.CommandLine())
+    if (UpperCase(argument).find("-DEBUG") != std::string::npos) m_program.Log().Enable();
+
+  Netlib& netlib = m_program.NetworkLibrary();
+  if (!netlib.Load(folder)) {
+    os.messageBoxes.Show("Load KvNetlib.dll failed.", App().Title(), MessageIcon::None, MessageButtons::Ok);
+    App().Terminate();
+    return;
+  }
+  netlib.Bind();
+
+  for (auto [icon, file] : {std::pair{&iconOn, "Res\\net.ico"}, std::pair{&iconOff, "Res\\net_d.ico"}}) {
+    *icon = os.notifyArea.LoadIcon(folder + file);
+    if (!*icon) throw std::runtime_error("Cannot open file \"" + folder + file + "\".");
+  }
+
+  AddTrayIcon();
+  computerName = Trim(os.system.ComputerName(kComputerNameChars));
+  ReadIncomingBase();
+  FindMenuItem("Changeincomingfolder1")
+      ->SetCaption(FormatText(language.TranslateText("Change incoming folder: %s"), {incomingBase}));
+  RemoveStaleAddresses();
+  tmrCheckNicStatus.SetEnabled(false);
+  TranslateCaptions();
+  SaveXpFirewall();
+}
+
+void TfrmMain::ReadIncomingBase() {
+  incomingBase = m_program.ProgramFolder();
+  const std::string configured = m_program.Config().ReadString("IncomingFolder", "");
+  if (!configured.empty() && m_program.Platform().files.DirectoryExists(configured)) incomingBase = configured;
+}
+
+// Addresses that an earlier run added and could not remove are named by the "NTEContext" keys.
+void TfrmMain::RemoveStaleAddresses() {
+  ConfigFile& config = m_program.Config();
+  for (const std::string& key : config.ReadKeyNames()) {
+    if (key.find("NTEContext") == std::string::npos) continue;
+    if (const int32_t context = config.ReadInteger(key, 0); context != 0)
+      m_program.NetworkLibrary().DeleteIP(static_cast<uint32_t>(context));
+  }
+}
+
+void TfrmMain::SaveXpFirewall() {
+  xpFirewallSaved = false;
+  SystemInfo& system = m_program.Platform().system;
+  if (!IsXpMediaCenter(system)) return;
+  xpFirewallSaved = true;
+  system.ComInitialize();
+  m_program.NetworkLibrary().GetXpFirewall(xpFirewallState);
+  system.ComUninitialize();
+}
+
+void TfrmMain::FormShow() {
+  m_program.Platform().ui.HideApplicationWindow();
+  tmrSendTrayIcon.SetEnabled(true);
+}
+
+void TfrmMain::FormDestroy() {
+  tmrCheckNicStatus.SetInterval(10000);
+  tmrCheckNicStatus.SetEnabled(false);
+  iconOn.reset();
+  iconOff.reset();
+  if (m_trayAdded) RemoveTrayIcon();
+  Netlib& netlib = m_program.NetworkLibrary();
+  if (!netlib.Loaded()) return;
+  for (const std::string& context : linkContexts) netlib.DeleteIP(static_cast<uint32_t>(std::stoul(context)));
+  linkContexts.clear();
+  if (xpFirewallSaved) {
+    SystemInfo& system = m_program.Platform().system;
+    system.ComInitialize();
+    netlib.SetXpFirewall(xpFirewallState);
+    system.ComUninitialize();
+  }
+}
+
+void TfrmMain::AddTrayIcon() {
+  const auto& icon = incomingEnabled ? iconOn : iconOff;
+  m_tray.Add(Handle(), icon ? icon->Handle() : 0, Caption());
+  m_trayAdded = true;
+}
+
+void TfrmMain::RemoveTrayIcon() { m_tray.Remove(); }
+
+void TfrmMain::SetTrayIcon(int state) {
+  uintptr_t picture = 0;
+  if (state == 1 && iconOn) picture = iconOn->Handle();
+  if (state == 0 && iconOff) picture = iconOff->Handle();
+  m_tray.SetPicture(picture);
+}
+
+void TfrmMain::ShowBalloon(const std::string& text) { m_tray.ShowBalloon(Caption(), text); }
+
+void TfrmMain::TranslateCaptions() {
+  LanguageLibrary& language = m_program.Language();
+  if (language.IsJapanese()) {
+    Font font = GetFont();
+    font.charset = kShiftJisCharset;
+    SetFont(font);
+  }
+  for (auto [name, english] : {std::pair{"Connect2", "Connect"}, {"Incomingfolder1", "Incoming folder"},
+                               {"Enableincomingfolder1", "Enable incoming folder"},
+                               {"Openincomingfolder1", "Open incoming folder"}, {"Exit2", "Exit"}})
+    FindMenuItem(name)->SetCaption(language.TranslateText(english));
+}
+
+MenuItem* TfrmMain::FindMenuItem(const std::string& name) {
+  std::vector<MenuItem*> pending{&pmTray2.Items()};
+  while (!pending.empty()) {
+    MenuItem* item = pending.back();
+    pending.pop_back();
+    if (item->Name() == name) return item;
+    for (const auto& child : item->Items()) pending.push_back(child.get());
+  }
+  return nullptr;
+}
+
+void TfrmMain::tmrSendTrayIconTimer() {
+  if (!m_program.Platform().notifyArea.TaskbarExists()) return;
+  tmrSendTrayIcon.SetEnabled(false);
+  AddTrayIcon();
+}
+
+void TfrmMain::Connect1Click() {}
+
+void TfrmMain::Exit1Click() { Close(); }
+
+void TfrmMain::TrayLeftClick() {
+  UiPlatform& ui = m_program.Platform().ui;
+  ui.HideApplicationWindow();
+  ui.SetForegroundWindow(Handle());
+}
+
+void TfrmMain::OnTrayCallback(intptr_t mouseMessage) {
+  UiPlatform& ui = m_program.Platform().ui;
+  if (mouseMessage == kWmLButtonUp) {
+    TrayLeftClick();
+  } else if (mouseMessage == kWmRButtonUp) {
+    ui.SendMessage(Handle(), kWmSetFocus, Handle(), 0);
+    ui.SetForegroundWindow(Handle());
+    pmTray2.Popup(ui.CursorPos(), Handle());
+  }
+}
+
+void TfrmMain::WndProc(Message& message) {
+  if (!m_taskbarCreatedRegistered) {
+    m_taskbarCreated = m_program.Platform().ui.RegisterWindowMessage("TaskbarCreated");
+    m_taskbarCreatedRegistered = true;
+  }
+  if (message.msg == m_taskbarCreated) {
+    RemoveTrayIcon();
+    AddTrayIcon();
+  } else if (message.msg == kWmSysCommand && message.wParam == kScClose && message.lParam == kCloseRequestParameter) {
+    Close();
+  } else if (message.msg == TrayIcon::kCallbackMessage) {
+    OnTrayCallback(message.lParam);
+  }
+  DefaultHandler(message);
+}
+
+}  // namespace pontiro

@@ -1,0 +1,85 @@
+#pragma once
+// The hidden main window: it holds the program's run-time state, owns the tray icon and menu,
+// runs start-up (FormCreate) and shutdown (FormDestroy), and handles the window messages.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/TrayIcon.h"
+#include "os/NotifyArea.h"
+#include "ui/Form.h"
+#include "ui/PopupMenu.h"
+#include "ui/Timer.h"
+
+namespace pontiro {
+
+class Program;
+
+class TfrmMain : public Form {
+ public:
+  static constexpr const char* kCaption = "KORVAT Pontiro";
+  static constexpr intptr_t kCloseRequestParameter = 153;
+
+  explicit TfrmMain(Program& program);
+  ~TfrmMain() override;
+
+  // --- tray ---
+  void AddTrayIcon();
+  void RemoveTrayIcon();
+  // 1: incoming folder on, 0: off, other: keep the picture.
+  void SetTrayIcon(int state);
+  void ShowBalloon(const std::string& text);
+  void TranslateCaptions();
+
+  // --- menu commands ---
+  void Connect1Click();
+  void Exit1Click();
+  void TrayLeftClick();
+
+  const TrayIcon& Tray() const { return m_tray; }
+  MenuItem& Menu() { return pmTray2.Items(); }
+  // The item of the tray menu with that name, or null.
+  MenuItem* FindMenuItem(const std::string& name);
+  Timer& SendTrayIconTimer() { return tmrSendTrayIcon; }
+  Timer& CheckNicStatusTimer() { return tmrCheckNicStatus; }
+
+  // --- run-time state, shared with the link monitor thread ---
+  std::vector<std::string> linkContexts;  // guarded by the link lock
+  std::atomic<bool> linkPrepared = false;
+  std::atomic<bool> incomingEnabled = false;
+  std::atomic<bool> resumePending = false;
+  std::string incomingBase;
+  std::string computerName;
+  std::string linkAddress;
+  bool xpFirewallSaved = false;
+  uint8_t xpFirewallState = 0;
+
+ protected:
+  void WndProc(Message& message) override;
+  void FormShow() override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void tmrSendTrayIconTimer();
+  void OnTrayCallback(intptr_t mouseMessage);
+  void ReadIncomingBase();
+  void RemoveStaleAddresses();
+  void SaveXpFirewall();
+
+  Program& m_program;
+  TrayIcon m_tray;
+  std::unique_ptr<Icon> iconOn;
+  std::unique_ptr<Icon> iconOff;
+  bool m_trayAdded = false;
+  PopupMenu pmTray2;
+  Timer tmrCheckNicStatus;
+  Timer tmrFolkChangeSecurityThread;
+  Timer tmrSendTrayIcon;
+  uint32_t m_taskbarCreated = 0;
+  bool m_taskbarCreatedRegistered = false;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,71 @@
+#include "skin/ColorKeyRegion.h"
+
+#include <algorithm>
+
+#include "skin/RectBatch.h"
+
+namespace pontiro {
+namespace {
+
+struct ChannelRange {
+  uint32_t low, high;
+};
+
+ChannelRange RangeOf(uint8_t key, uint8_t tolerance) {
+  return {key, std::min<uint32_t>(255, uint32_t{key} + tolerance)};
+}
+
+class Scan {
+ public:
+  Scan(Color key, Color tolerance)
+      : m_red(RangeOf(RedOf(key), RedOf(tolerance))), m_green(RangeOf(GreenOf(key), GreenOf(tolerance))),
+        m_blue(RangeOf(BlueOf(key), BlueOf(tolerance))), m_exact((tolerance & 0xFFFFFF) == 0),
+        m_keyPixel(PixelOf(key) & 0xFFFFFF) {}
+
+  bool Transparent(uint32_t pixel) const {
+    if (m_exact) return (pixel & 0xFFFFFF) == m_keyPixel;
+    const uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return r - m_red.low <= m_red.high - m_red.low && g - m_green.low <= m_green.high - m_green.low &&
+           b - m_blue.low <= m_blue.high - m_blue.low;
+  }
+
+ private:
+  ChannelRange m_red, m_green, m_blue;
+  bool m_exact;
+  uint32_t m_keyPixel;
+};
+
+}  // namespace
+
+std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Color tolerance,
+                                           const RectBatchObserver& observer) {
+  if (bitmap == nullptr || bitmap->IsEmpty()) return std::nullopt;
+  const Scan scan(key, tolerance);
+  RectBatch batch;
+  Region result;
+  bool haveResult = false;
+  auto flush = [&] {
+    if (observer) observer(batch.Rects(), batch.Bounds(), batch.Capacity());
+    Region part = Region::FromRects(batch.Rects());
+    if (haveResult) {
+      result.Union(part);
+    } else {
+      result = std::move(part);
+      haveResult = true;
+    }
+    batch.Reset();
+  };
+  const int width = bitmap->Width();
+  for (int y = 0; y < bitmap->Height(); ++y) {
+    const uint32_t* row = bitmap->Row(y);
+    for (int x = 0; x < width; ++x) {
+      const int x0 = x;
+      while (x < width && !scan.Transparent(row[x])) ++x;
+      if (x > x0 && batch.Add({x0, y, x, y + 1})) flush();
+    }
+  }
+  flush();
+  return result;
+}
+
+}  // namespace pontiro

@@ -1,0 +1,80 @@
+#include "skin/KvButtonTx.h"
+
+#include "ui/TextPainter.h"
+
+namespace pontiro {
+
+KvButtonTx::KvButtonTx(Control* parent) : KvButton(parent) {
+  m_fontColors.OnChange = [this](KvCtrlFontColor&) { DoRepaint(); };
+}
+
+KvButtonTx::~KvButtonTx() { m_fontColors.OnChange = nullptr; }
+
+void KvButtonTx::SetTextBounds(int x, int y, int width, int height) {
+  m_textBounds = {x, y, x + width, y + height};
+  DoRepaint();
+}
+
+void KvButtonTx::SetBounds(int left, int top, int width, int height) {
+  SetTextBounds(0, 0, width, height);
+  KvButton::SetBounds(left, top, width, height);
+}
+
+void KvButtonTx::ShowBitmap(int index) {
+  KvButton::ShowBitmap(index);
+  DoRepaint();
+}
+
+void KvButtonTx::ShowSunken() {
+  m_sunkenPending = true;
+  KvButton::ShowSunken();
+}
+
+void KvButtonTx::DoRepaint() {
+  Pictures().Refresh();
+  DrawTextA();
+  Control::Repaint();
+}
+
+void KvButtonTx::DrawTextA() {
+  Rect rect = m_textBounds;
+  if (m_sunkenPending) {
+    m_sunkenPending = false;
+    rect.left += m_dispX;
+    rect.top += m_dispY;
+  }
+  Canvas canvas = SurfaceCanvas();
+  canvas.SetBackgroundTransparent(true);
+  const Font previous = canvas.SelectFont(GetFont());
+  const ControlHost* host = Host();
+  const Color color = GetFontColorOfCurState();
+  canvas.SetTextColor(host ? host->Colors().Resolve(color) : (color & 0x00FFFFFF));
+  canvas.DrawText(rect, Text(), kDrawTextCenter | kDrawTextVCenter | kDrawTextSingleLine);
+  canvas.SelectFont(previous);
+}
+
+Color KvButtonTx::GetFontColorOfCurState() const {
+  const Color fontColor = static_cast<Color>(GetFont().color);
+  Color color = fontColor;
+  switch (CurrentState()) {
+    case 1: color = m_fontColors.Sunken(); break;
+    case 2: color = m_fontColors.Focused(); break;
+    case 3:
+      color = m_fontColors.Disabled() == kColorNone ? SystemColor(kSystemColorGrayText) : m_fontColors.Disabled();
+      break;
+    default: break;
+  }
+  return color == kColorNone ? fontColor : color;
+}
+
+void KvButtonTx::SetText(const std::string& text) {
+  KvButton::SetText(text);
+  DoRepaint();
+}
+
+void KvButtonTx::SetFont(const Font& font) {
+  KvButton::SetFont(font);
+  DoRepaint();
+}
+
+}  // namespace pontiro

@@ -1,0 +1,43 @@
+#pragma once
+// The push button of every dialog: a KvButton that draws its caption centred over its picture,
+// in a colour per look, moved by (dispX, dispY) on the left and top edges when pressed.
+#include <string>
+
+#include "skin/KvButton.h"
+#include "skin/KvThreeStateFontColor.h"
+
+namespace pontiro {
+
+class KvButtonTx : public KvButton {
+ public:
+  explicit KvButtonTx(Control* parent);
+  ~KvButtonTx() override;
+
+  void SetDisp(int dx, int dy) {
+    m_dispX = dx;
+    m_dispY = dy;
+  }
+  void SetTextBounds(int x, int y, int width, int height);
+  const Rect& TextBounds() const { return m_textBounds; }
+  void SetBounds(int left, int top, int width, int height) override;
+  void ShowBitmap(int index) override;
+  void ShowSunken() override;
+  void Repaint() override { DoRepaint(); }
+  void DoRepaint();
+  void DrawTextA();
+  Color GetFontColorOfCurState() const;
+  void SetText(const std::string& text) override;
+  const std::string& GetText() const { return Text(); }
+  void SetFont(const Font& font) override;
+  KvThreeStateFontColor& FontColors() { return m_fontColors; }
+  void SetFontColors(const KvThreeStateFontColor& colors) { m_fontColors.Assign(colors); }
+
+ private:
+  int m_dispX = 2;
+  int m_dispY = 2;
+  bool m_sunkenPending = false;
+  Rect m_textBounds;
+  KvThreeStateFontColor m_fontColors;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,144 @@
+#include "ui/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pontiro {
+namespace {
+
+uint32_t ReadLe(std::span<const uint8_t> data, size_t at, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[at + i];
+  return value;
+}
+
+void WriteLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+constexpr size_t kFileHeaderSize = 14;
+constexpr size_t kInfoHeaderSize = 40;
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Format format, uint32_t fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_format(format),
+      m_pixels(static_cast<size_t>(m_width) * m_height, fill) {}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : m_width(other.m_width), m_height(other.m_height), m_format(other.m_format), m_pixels(other.m_pixels),
+      m_transparentColor(other.m_transparentColor) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this == &other) return *this;
+  m_width = other.m_width;
+  m_height = other.m_height;
+  m_format = other.m_format;
+  m_pixels = other.m_pixels;
+  m_transparentColor = other.m_transparentColor;
+  return *this;
+}
+
+void Bitmap::SetSize(int width, int height, uint32_t fill) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == m_width && height == m_height) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
+  for (int y = 0; y < std::min(height, m_height); ++y) {
+    std::copy_n(Row(y), std::min(width, m_width), pixels.data() + static_cast<size_t>(y) * width);
+  }
+  m_pixels = std::move(pixels);
+  m_width = width;
+  m_height = height;
+}
+
+Color Bitmap::TransparentColor() const {
+  if (m_transparentColor) return *m_transparentColor;
+  if (IsEmpty()) return 0;
+  return ColorAt(0, m_height - 1);
+}
+
+void Bitmap::Assign(const Bitmap* other) {
+  if (other) {
+    *this = *other;
+  } else {
+    *this = Bitmap();
+  }
+  Changed();
+}
+
+void Bitmap::Changed() {
+  if (m_onChange) m_onChange(*this);
+}
+
+std::optional<Bitmap> Bitmap::FromBmp(std::span<const uint8_t> file) {
+  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+  const uint32_t dataOffset = ReadLe(file, 10, 4);
+  const uint32_t headerSize = ReadLe(file, 14, 4);
+  const int32_t width = static_cast<int32_t>(ReadLe(file, 18, 4));
+  const int32_t rawHeight = static_cast<int32_t>(ReadLe(file, 22, 4));
+  const uint32_t bits = ReadLe(file, 28, 2);
+  const uint32_t compression = ReadLe(file, 30, 4);
+  // BI_BITFIELDS with the usual masks is how some tools write 32-bit files.
+  if (headerSize < kInfoHeaderSize || width < 0 || (bits != 24 && bits != 32)) return std::nullopt;
+  if (compression != 0 && !(compression == 3 && bits == 32)) return std::nullopt;
+  const bool topDown = rawHeight < 0;
+  const int64_t height = topDown ? -int64_t{rawHeight} : rawHeight;
+  if (width > 65535 || height > 65535) return std::nullopt;
+  const size_t stride = (static_cast<size_t>(width) * bits / 8 + 3) & ~size_t{3};
+  if (dataOffset > file.size() || file.size() - dataOffset < stride * static_cast<size_t>(height)) return std::nullopt;
+  Bitmap bitmap(width, static_cast<int>(height), bits == 24 ? Format::Bits24 : Format::Bits32);
+  for (int y = 0; y < height; ++y) {
+    const size_t fileRow = topDown ? y : static_cast<size_t>(height - 1 - y);
+    const uint8_t* src = file.data() + dataOffset + fileRow * stride;
+    uint32_t* dst = bitmap.Row(y);
+    for (int x = 0; x < width; ++x) {
+      if (bits == 24) {
+        dst[x] = 0xFF000000u | (uint32_t{src[2]} << 16) | (uint32_t{src[1]} << 8) | src[0];
+        src += 3;
+      } else {
+        dst[x] = (uint32_t{src[3]} << 24) | (uint32_t{src[2]} << 16) | (uint32_t{src[1]} << 8) | src[0];
+        src += 4;
+      }
+    }
+  }
+  return bitmap;
+}
+
+std::vector<uint8_t> Bitmap::ToBmp() const {
+  const int bits = m_format == Format::Bits24 ? 24 : 32;
+  const size_t stride = (static_cast<size_t>(m_width) * bits / 8 + 3) & ~size_t{3};
+  const size_t imageSize = stride * m_height;
+  std::vector<uint8_t> out;
+  out.reserve(kFileHeaderSize + kInfoHeaderSize + imageSize);
+  out.push_back('B');
+  out.push_back('M');
+  WriteLe(out, static_cast<uint32_t>(kFileHeaderSize + kInfoHeaderSize + imageSize), 4);
+  WriteLe(out, 0, 4);
+  WriteLe(out, kFileHeaderSize + kInfoHeaderSize, 4);
+  WriteLe(out, kInfoHeaderSize, 4);
+  WriteLe(out, static_cast<uint32_t>(m_width), 4);
+  WriteLe(out, static_cast<uint32_t>(m_height), 4);
+  WriteLe(out, 1, 2);
+  WriteLe(out, bits, 2);
+  WriteLe(out, 0, 4);
+  WriteLe(out, static_cast<uint32_t>(imageSize), 4);
+  WriteLe(out, 2835, 4);  // 72 dots per inch
+  WriteLe(out, 2835, 4);
+  WriteLe(out, 0, 4);
+  WriteLe(out, 0, 4);
+  for (int y = m_height - 1; y >= 0; --y) {
+    const size_t rowStart = out.size();
+    for (int x = 0; x < m_width; ++x) {
+      const uint32_t p = Pixel(x, y);
+      out.push_back(static_cast<uint8_t>(p));
+      out.push_back(static_cast<uint8_t>(p >> 8));
+      out.push_back(static_cast<uint8_t>(p >> 16));
+      if (bits == 32) out.push_back(static_cast<uint8_t>(p >> 24));
+    }
+    out.resize(rowStart + stride, 0);
+  }
+  return out;
+}
+
+}  // namespace pontiro

@@ -1,0 +1,43 @@
+#pragma once
+// Drawing onto a bitmap: copies, stretched copies, fills, and text through the platform.
+#include <string>
+
+#include "ui/Bitmap.h"
+#include "ui/Font.h"
+#include "ui/Geometry.h"
+#include "ui/TextPainter.h"
+
+namespace pontiro {
+
+class Canvas {
+ public:
+  Canvas(Bitmap& target, TextPainter& text) : m_target(target), m_text(text) {}
+
+  Bitmap& Target() { return m_target; }
+
+  // Plain copy of the whole source with its top-left at (x, y), clipped to the target.
+  void Draw(int x, int y, const Bitmap& source);
+  // Nearest-pixel stretch of the whole source into `box`.
+  void StretchDraw(const Rect& box, const Bitmap& source);
+  void FillRect(const Rect& box, Color color);
+
+  void SetBackgroundTransparent(bool transparent) { m_transparent = transparent; }
+  bool BackgroundTransparent() const { return m_transparent; }
+  void SetBrushColor(Color color) { m_brush = color; }
+  // Selects a font and answers the one selected before.
+  Font SelectFont(const Font& font);
+  const Font& CurrentFont() const { return m_font; }
+  void SetTextColor(Color color) { m_textColor = color; }
+  Color TextColor() const { return m_textColor; }
+  void DrawText(const Rect& rect, const std::string& text, unsigned flags);
+
+ private:
+  Bitmap& m_target;
+  TextPainter& m_text;
+  Font m_font;
+  Color m_textColor = 0;
+  Color m_brush = 0xFFFFFF;
+  bool m_transparent = false;
+};
+
+}  // namespace pontiro

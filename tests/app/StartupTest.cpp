@@ -1,0 +1,200 @@
+// Start-up, the refusals and shutdown of the program on a headless machine.
+#include <gmock/gmock.h>
+
+#include "app/ProcessEntry.h"
+#include "support/ProgramTest.h"
+
+namespace pontiro {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class StartupTest : public ProgramTest {};
+
+TEST_F(StartupTest, StartPutsTheIconUpAndKeepsTheProgramRunning) {
+  Start();
+  EXPECT_FALSE(process.ui.Quitting());
+  ASSERT_EQ(machine.notifyArea.Icons().size(), 1u);
+  EXPECT_EQ(machine.notifyArea.IconFile(machine.notifyArea.Icons()[0].icon), std::string(kFolder) + "Res\\net_d.ico");
+  EXPECT_EQ(frmMain().computerName, "PONTIRO-PC");
+  EXPECT_EQ(frmMain().Bounds().Width(), 0);
+  EXPECT_EQ(frmMain().Bounds().Height(), 0);
+}
+
+TEST_F(StartupTest, SecondInstanceEndsSilentlyAndLeavesTheFirstUndisturbed) {
+  // The first copy runs its message loop on another thread of the test's machine.
+  HeadlessProcess second(machine);
+  second.system.modulePath = process.system.modulePath;
+  auto first = machine.mutexes.CreateOwned("KORVAT_TESSEL_NET_0228943447#3835");
+  ASSERT_FALSE(first->AlreadyExisted());
+
+  EXPECT_EQ(ProcessEntry(second.services), 0);
+  EXPECT_THAT(second.messageBoxes.Shown(), IsEmpty());
+  EXPECT_THAT(second.libraries.Loads(), IsEmpty());
+  EXPECT_THAT(machine.notifyArea.Calls(), IsEmpty());
+  EXPECT_TRUE(machine.mutexes.Exists("KORVAT_TESSEL_NET_0228943447#3835"));
+}
+
+TEST_F(StartupTest, ProcessEntryRunsTheProgramUntilItIsClosedAndReleasesTheMutex) {
+  process.ui.OnIdle([&] { process.ui.SendMessage(process.ui.FindWindow("TfrmMain"), kWmSysCommand, kScClose, 153); });
+  EXPECT_EQ(ProcessEntry(process.services), 0);
+  EXPECT_THAT(process.messageBoxes.Shown(), IsEmpty());
+  EXPECT_THAT(machine.notifyArea.Icons(), IsEmpty());
+  EXPECT_FALSE(machine.mutexes.Exists("KORVAT_TESSEL_NET_0228943447#3835"));
+}
+
+TEST_F(StartupTest, NonAdministratorIsToldOnceAndNothingIsChanged) {
+  process.system.tokenGroups = std::vector<SecurityId>{HeadlessSystemInfo::Users()};
+  process.system.mediaCenterMetric = 1;
+  WriteConfig({"[SYSTEM]", "NTEContext0=5"});
+  Start();
+  const auto shown = process.messageBoxes.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "You must be an administrator to execute KORVAT Pontiro.");
+  EXPECT_EQ(shown[0].caption, "KORVAT Pontiro");
+  EXPECT_EQ(shown[0].icon, MessageIcon::Error);
+  EXPECT_TRUE(process.ui.Quitting());
+  Exit();
+  EXPECT_THAT(machine.notifyArea.Calls(), IsEmpty());
+  EXPECT_THAT(Journal(), IsEmpty());
+  EXPECT_EQ(process.libraries.Loads().size(), 1u);  // the language library only
+}
+
+TEST_F(StartupTest, AdministratorTokenFailureCountsAsNoAdministrator) {
+  process.system.tokenGroups = std::nullopt;
+  Start();
+  EXPECT_EQ(process.messageBoxes.Shown().size(), 1u);
+}
+
+TEST_F(StartupTest, MissingNetworkLibraryIsReportedAndNothingElseHappens) {
+  machine.files.DeleteFile(std::string(kFolder) + "KvNetlib.dll");
+  Start();
+  const auto shown = process.messageBoxes.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Load KvNetlib.dll failed.");
+  EXPECT_EQ(shown[0].caption, "KORVAT Pontiro");
+  EXPECT_TRUE(process.ui.Quitting());
+  Exit();
+  EXPECT_THAT(machine.notifyArea.Calls(), IsEmpty());
+  EXPECT_EQ(process.messageBoxes.Shown().size(), 1u);
+}
+
+TEST_F(StartupTest, NetworkLibraryIsLoadedFromTheProgramFolderOnly) {
+  Start();
+  EXPECT_THAT(process.libraries.Loads(),
+              ElementsAre(std::string(kFolder) + "KvMultiLang.dll", std::string(kFolder) + "KvNetlib.dll"));
+}
+
+TEST_F(StartupTest, DebugSwitchIsFoundInAnyArgumentInAnyCase) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string modulePath;
+    bool logging;
+  };
+  const Case cases[] = {
+      {{}, "", false},
+      {{"-DEBUG"}, "", true},
+      {{"-debug"}, "", true},
+      {{"x-DeBuGy"}, "", true},
+      {{"/x-Debug"}, "", true},
+      {{"DEBUG"}, "", false},
+      {{"-DEBU", "G"}, "", false},
+      {{}, "C:\\tools-debug\\Pontiro.exe", true},
+  };
+  for (const Case& c : cases) {
+    HeadlessMachine otherMachine;
+    HeadlessProcess p(otherMachine);
+    p.system.arguments = c.arguments;
+    if (!c.modulePath.empty()) p.system.modulePath = c.modulePath;
+    Program program(p.services);  // no network library here: start-up ends early, after the switch
+    EXPECT_EQ(program.Log().Enabled(), c.logging) << ::testing::PrintToString(c.arguments) << c.modulePath;
+  }
+}
+
+TEST_F(StartupTest, StaleContextsFromEarlierRunsAreRemovedAndTheKeysStay) {
+  WriteConfig({"[SYSTEM]", "NTEContext0=0", "NTEContext1=5", "xNTEContext=7", "ntecontext2=9", "NTEContext3=abc",
+               "NTEContext4=0x1F"});
+  Start();
+  EXPECT_THAT(Journal("DeleteIP"), ElementsAre(HasSubstr("DeleteIP(5)"), HasSubstr("DeleteIP(7)"), HasSubstr("DeleteIP(31)")));
+  for (const char* key : {"NTEContext0=0", "NTEContext1=5", "xNTEContext=7"}) EXPECT_THAT(ReadConfig(), HasSubstr(key));
+}
+
+TEST_F(StartupTest, WithoutConfigurationFileNothingIsRemovedAndNoFileIsMade) {
+  Start();
+  EXPECT_THAT(Journal("DeleteIP"), IsEmpty());
+  EXPECT_FALSE(machine.files.FileExists(kConfigPath));
+  EXPECT_EQ(frmMain().incomingBase, kFolder);
+}
+
+TEST_F(StartupTest, IncomingBaseComesFromTheConfigurationWhenTheFolderExists) {
+  struct Case {
+    std::string configured;
+    bool exists;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"D:\\Shared", true, "D:\\Shared"},
+      {"D:\\Gone", false, kFolder},
+      {"", false, kFolder},
+  };
+  for (const Case& c : cases) {
+    if (c.exists) machine.files.CreateDirectories(c.configured);
+    WriteConfig({"[SYSTEM]", "IncomingFolder=" + c.configured});
+    Start();
+    EXPECT_EQ(frmMain().incomingBase, c.expected);
+    EXPECT_EQ(frmMain().FindMenuItem("Changeincomingfolder1")->Caption(), "Change incoming folder: " + c.expected);
+    Exit();
+  }
+}
+
+TEST_F(StartupTest, FirewallStateIsSavedAndRestoredOnlyOnMediaCenter) {
+  for (int metric : {0, 1}) {
+    UseScenario("adapter 0 media on\noption xpfirewall 1\n");
+    process.system.mediaCenterMetric = metric;
+    Start();
+    EXPECT_EQ(frmMain().xpFirewallSaved, metric != 0);
+    Exit();
+    EXPECT_EQ(Journal("GetXpFirewall").size(), metric ? 1u : 0u);
+    EXPECT_EQ(Journal("SetXpFirewall").size(), metric ? 1u : 0u);
+    if (metric) {
+      EXPECT_THAT(Journal("SetXpFirewall")[0], HasSubstr("1"));
+    }
+  }
+}
+
+TEST_F(StartupTest, AnErrorInsideStartUpIsShownAndSkipsTheRemainingSteps) {
+  machine.files.DeleteFile(std::string(kFolder) + "Res\\net_d.ico");
+  WriteConfig({"[SYSTEM]", "NTEContext0=5"});
+  Start();
+  const auto shown = process.messageBoxes.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0].text, HasSubstr("net_d.ico"));
+  EXPECT_EQ(shown[0].caption, "KORVAT Pontiro");
+  EXPECT_FALSE(process.ui.Quitting()) << "the program keeps running";
+  EXPECT_THAT(machine.notifyArea.Calls(), IsEmpty());
+  EXPECT_THAT(Journal("DeleteIP"), IsEmpty());
+  EXPECT_EQ(frmMain().computerName, "");
+  Exit();
+  EXPECT_THAT(machine.notifyArea.Calls(), IsEmpty()) << "shutdown removes no icon that was never added";
+}
+
+TEST_F(StartupTest, ExitRemovesTheAddedAddressesInTheOrderTheyWereAdded) {
+  Start();
+  frmMain().linkContexts = {"12", "4"};
+  Exit();
+  EXPECT_THAT(Journal("DeleteIP"), ElementsAre(HasSubstr("DeleteIP(12)"), HasSubstr("DeleteIP(4)")));
+  EXPECT_THAT(machine.notifyArea.Icons(), IsEmpty());
+}
+
+TEST_F(StartupTest, ExitWithoutAddressesCallsNoDeleteIP) {
+  Start();
+  Exit();
+  EXPECT_THAT(Journal("DeleteIP"), IsEmpty());
+  EXPECT_THAT(Journal("SetXpFirewall"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pontiro

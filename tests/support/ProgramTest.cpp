@@ -1,0 +1,56 @@
+#include "support/ProgramTest.h"
+
+#include <map>
+
+namespace pontiro {
+
+ProgramTest::ProgramTest() {
+  machine.files.CreateDirectories(std::string(kFolder) + "Res");
+  for (const char* file : {"Pontiro.exe", "KvNetlib.dll", "Res\\net.ico", "Res\\net_d.ico"})
+    machine.files.WriteFile(std::string(kFolder) + file, "MZ");
+  process.system.modulePath = std::string(kFolder) + "Pontiro.exe";
+  std::map<std::string, void*> symbols;
+  for (const auto& [name, address] : labnet::LabExports::Symbols()) symbols[name] = address;
+  process.libraries.Register("KvNetlib.dll", symbols);
+  UseScenario("adapter 0 media on\n");
+}
+
+ProgramTest::~ProgramTest() { Exit(); }
+
+void ProgramTest::UseScenario(std::string_view scenario) {
+  m_activeLab.reset();
+  const int64_t start = machine.clock.NowMs();
+  lab = std::make_unique<labnet::LabNetwork>(labnet::ParseScenario(scenario),
+                                             [this, start] { return machine.clock.NowMs() - start; });
+  m_activeLab = std::make_unique<labnet::ActiveLab>(*lab);
+}
+
+void ProgramTest::WriteConfig(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  machine.files.WriteFile(kConfigPath, text);
+}
+
+std::string ProgramTest::ReadConfig() const { return machine.files.ReadFile(kConfigPath).value_or(""); }
+
+std::string ProgramTest::ReadLog() const { return machine.files.ReadFile(kLogPath).value_or(""); }
+
+std::vector<std::string> ProgramTest::Journal(const std::string& entryPoint) const {
+  std::vector<std::string> lines;
+  for (const std::string& line : lab->Journal())
+    if (entryPoint.empty() || line.rfind(entryPoint + "(", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+Program& ProgramTest::Start() {
+  m_program = std::make_unique<Program>(process.services);
+  return *m_program;
+}
+
+void ProgramTest::Exit() { m_program.reset(); }
+
+intptr_t ProgramTest::SendToMain(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+  return process.ui.SendMessage(frmMain().Handle(), msg, wParam, lParam);
+}
+
+}  // namespace pontiro

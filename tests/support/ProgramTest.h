@@ -1,0 +1,53 @@
+#pragma once
+// A fresh headless machine with an installed Pontiro (the executable, the icons and a lab
+// network behind "KvNetlib.dll") and the means to start and end the program on it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "lab/LabExports.h"
+#include "lab/LabNetwork.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace pontiro {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kFolder = "C:\\Program Files\\Pontiro\\";
+  static constexpr const char* kConfigPath = "C:\\Program Files\\Pontiro\\Pontiro.ini";
+  static constexpr const char* kLogPath = "C:\\Program Files\\Pontiro\\debug.log";
+
+  ProgramTest();
+  ~ProgramTest() override;
+
+  // Replaces the lab network with one that runs the scenario text.
+  void UseScenario(std::string_view scenario);
+  // Writes the configuration file as it stands in the text (lines joined with CR LF).
+  void WriteConfig(const std::vector<std::string>& lines);
+  std::string ReadConfig() const;
+  std::string ReadLog() const;
+  // Journal lines of the lab network whose call name is `entryPoint` ("" for all).
+  std::vector<std::string> Journal(const std::string& entryPoint = "") const;
+
+  Program& Start();
+  // Ends the program as closing the main window does: the forms are destroyed.
+  void Exit();
+  Program& program() { return *m_program; }
+  TfrmMain& frmMain() { return m_program->frmMain(); }
+  // Sends a window message to the main window, as another program would.
+  intptr_t SendToMain(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+
+  HeadlessMachine machine;
+  HeadlessProcess process{machine};
+  std::unique_ptr<labnet::LabNetwork> lab;
+
+ private:
+  std::unique_ptr<labnet::ActiveLab> m_activeLab;
+  std::unique_ptr<Program> m_program;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,18 @@
+#pragma once
+// Files and folders on the real file system, through the ANSI file functions.
+#include "os/FileSystem.h"
+
+namespace pontiro {
+
+class Win32FileSystem final : public FileSystem {
+ public:
+  bool FileExists(const std::string& path) const override;
+  bool DirectoryExists(const std::string& path) const override;
+  bool CreateDirectory(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path) const override;
+  bool WriteFile(const std::string& path, std::string_view bytes) override;
+  bool AppendText(const std::string& path, std::string_view text) override;
+  bool DeleteFile(const std::string& path) override;
+};
+
+}  // namespace pontiro

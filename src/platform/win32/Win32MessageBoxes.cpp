@@ -1,0 +1,44 @@
+#include "platform/win32/Win32MessageBoxes.h"
+
+#include "platform/win32/Win32Api.h"
+
+namespace pontiro {
+
+namespace {
+
+UINT IconStyle(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error: return MB_ICONERROR;
+    case MessageIcon::Warning: return MB_ICONWARNING;
+    case MessageIcon::Information: return MB_ICONINFORMATION;
+    case MessageIcon::Question: return MB_ICONQUESTION;
+    case MessageIcon::None: break;
+  }
+  return 0;
+}
+
+UINT ButtonStyle(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel: return MB_OKCANCEL;
+    case MessageButtons::YesNo: return MB_YESNO;
+    case MessageButtons::Ok: break;
+  }
+  return MB_OK;
+}
+
+}  // namespace
+
+MessageResult Win32MessageBoxes::Show(const std::string& text, const std::string& caption, MessageIcon icon,
+                                      MessageButtons buttons) {
+  // Without an owner, MB_TASKMODAL keeps the program's own windows disabled while the box is up.
+  const int answer = ::MessageBoxA(nullptr, text.c_str(), caption.c_str(),
+                                   IconStyle(icon) | ButtonStyle(buttons) | MB_TASKMODAL);
+  switch (answer) {
+    case IDOK: return MessageResult::Ok;
+    case IDYES: return MessageResult::Yes;
+    case IDNO: return MessageResult::No;
+    default: return MessageResult::Cancel;
+  }
+}
+
+}  // namespace pontiro

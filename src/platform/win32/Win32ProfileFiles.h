@@ -1,0 +1,17 @@
+#pragma once
+// Profile files through the system's own profile functions.
+#include "os/ProfileFiles.h"
+
+namespace pontiro {
+
+class Win32ProfileFiles final : public ProfileFiles {
+ public:
+  std::string ReadString(const std::string& path, const std::string& section, const std::string& key,
+                         const std::string& defaultValue, size_t bufferChars) override;
+  bool WriteString(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  std::vector<std::string> ReadKeyNames(const std::string& path, const std::string& section,
+                                        size_t bufferChars) override;
+};
+
+}  // namespace pontiro

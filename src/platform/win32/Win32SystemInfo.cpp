@@ -1,0 +1,101 @@
+#include "platform/win32/Win32SystemInfo.h"
+
+#include <objbase.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/win32/UniqueHandle.h"
+
+namespace pontiro {
+
+namespace {
+
+// TOKEN_READ: STANDARD_RIGHTS_READ | TOKEN_QUERY.
+constexpr DWORD kTokenRead = 0x20008;
+static_assert(kTokenRead == TOKEN_READ);
+
+SecurityId DescribeSid(PSID sid) {
+  SecurityId id;
+  const SID_IDENTIFIER_AUTHORITY* authority = ::GetSidIdentifierAuthority(sid);
+  for (BYTE part : authority->Value) id.authority = (id.authority << 8) | part;
+  const UCHAR count = *::GetSidSubAuthorityCount(sid);
+  for (UCHAR i = 0; i < count; ++i) id.subAuthorities.push_back(*::GetSidSubAuthority(sid, i));
+  return id;
+}
+
+}  // namespace
+
+std::string Win32SystemInfo::ModulePath() const {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::vector<std::string> Win32SystemInfo::CommandLine() const {
+  // Element 0 is the module's full path, as the runtime's ParamStr(0) gives it; the arguments
+  // are the C runtime's split of the command line (quotes and backslashes by its rules).
+  std::vector<std::string> line{ModulePath()};
+  for (int i = 1; i < __argc; ++i) line.emplace_back(__argv[i] ? __argv[i] : "");
+  return line;
+}
+
+std::optional<std::vector<SecurityId>> Win32SystemInfo::TokenGroups() const {
+  HANDLE raw = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), kTokenRead, &raw)) return std::nullopt;
+  KernelHandle token(raw);
+  DWORD size = 0;
+  ::GetTokenInformation(token.Get(), ::TokenGroups, nullptr, 0, &size);
+  if (size == 0) return std::nullopt;
+  // Held as 64-bit words so that the record and the identifiers inside it are aligned.
+  std::vector<unsigned long long> buffer((size + sizeof(unsigned long long) - 1) / sizeof(unsigned long long));
+  if (!::GetTokenInformation(token.Get(), ::TokenGroups, buffer.data(), size, &size)) return std::nullopt;
+  const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
+  std::vector<SecurityId> ids;
+  for (DWORD i = 0; i < groups->GroupCount; ++i) {
+    PSID sid = groups->Groups[i].Sid;
+    if (!sid || !::IsValidSid(sid)) return std::nullopt;
+    ids.push_back(DescribeSid(sid));
+  }
+  return ids;
+}
+
+std::optional<OsVersion> Win32SystemInfo::Version() const {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  if (!::GetVersionExA(&info)) return std::nullopt;
+  return OsVersion{info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, 0};
+}
+
+std::optional<OsVersion> Win32SystemInfo::VersionEx() const {
+  OSVERSIONINFOEXA info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  if (!::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&info))) return std::nullopt;
+  return OsVersion{info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, info.wSuiteMask};
+}
+
+int Win32SystemInfo::SystemMetric(int index) const { return ::GetSystemMetrics(index); }
+
+std::string Win32SystemInfo::ComputerName(size_t bufferChars) const {
+  if (bufferChars == 0) return {};
+  std::string name(bufferChars, '\0');
+  DWORD length = static_cast<DWORD>(bufferChars);
+  if (!::GetComputerNameA(name.data(), &length)) return {};
+  name.resize(std::min<size_t>(length, bufferChars));
+  return name;
+}
+
+void Win32SystemInfo::ComInitialize() { ::CoInitialize(nullptr); }
+
+void Win32SystemInfo::ComUninitialize() { ::CoUninitialize(); }
+
+void Win32SystemInfo::LowerCurrentThreadPriority() { ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_LOWEST); }
+
+}  // namespace pontiro

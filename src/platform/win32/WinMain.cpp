@@ -1,0 +1,36 @@
+// The Windows process: the real platform objects, handed to the process entry.
+#include "platform/win32/Win32Api.h"
+
+#include <commctrl.h>
+
+#include "app/ProcessEntry.h"
+#include "app/Program.h"
+#include "platform/win32/Win32Clock.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Libraries.h"
+#include "platform/win32/Win32MessageBoxes.h"
+#include "platform/win32/Win32Mutexes.h"
+#include "platform/win32/Win32NotifyArea.h"
+#include "platform/win32/Win32ProfileFiles.h"
+#include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/Win32UiPlatform.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Version 6 of the common controls, which the manifest asks for, must be loaded before any of
+  // its window classes is used.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+  ::InitCommonControlsEx(&controls);
+
+  pontiro::Win32FileSystem files;
+  pontiro::Win32ProfileFiles profiles;
+  pontiro::Win32Clock clock;
+  pontiro::Win32SystemInfo system;
+  pontiro::Win32Mutexes mutexes;
+  pontiro::Win32Libraries libraries;
+  pontiro::Win32MessageBoxes messageBoxes;
+  pontiro::Win32NotifyArea notifyArea;
+  // The hidden application window carries the application title from its creation on.
+  pontiro::Win32UiPlatform ui(instance, pontiro::Program::kTitle);
+  pontiro::PlatformServices services{files, profiles, clock, system, mutexes, libraries, messageBoxes, notifyArea, ui};
+  return pontiro::ProcessEntry(services);
+}

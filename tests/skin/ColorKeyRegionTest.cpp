@@ -1,0 +1,111 @@
+#include "skin/ColorKeyRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "skin/RectBatch.h"
+
+namespace pontiro {
+namespace {
+
+constexpr Color kKey = RgbColor(255, 126, 241);
+const uint32_t kKeyPixel = PixelOf(kKey);
+const uint32_t kInk = PixelOf(RgbColor(20, 40, 60));
+
+TEST(ColorKeyRegionTest, NoBitmapOrNoPixelsGivesNone) {
+  EXPECT_FALSE(CreateColorKeyRegion(nullptr, kKey, 0));
+  const Bitmap empty;
+  EXPECT_FALSE(CreateColorKeyRegion(&empty, kKey, 0));
+}
+
+TEST(ColorKeyRegionTest, NoKeyPixelGivesOneRectanglePerRow) {
+  const Bitmap bitmap(7, 4, Bitmap::Format::Bits32, kInk);
+  const std::optional<Region> region = CreateColorKeyRegion(&bitmap, kKey, 0);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(region->RowRects(), (std::vector<Rect>{{0, 0, 7, 1}, {0, 1, 7, 2}, {0, 2, 7, 3}, {0, 3, 7, 4}}));
+}
+
+TEST(ColorKeyRegionTest, AllKeyPixelsGiveEmptyRegion) {
+  const Bitmap bitmap(5, 5, Bitmap::Format::Bits32, kKeyPixel);
+  const std::optional<Region> region = CreateColorKeyRegion(&bitmap, kKey, 0);
+  ASSERT_TRUE(region);
+  EXPECT_TRUE(region->IsEmpty());
+}
+
+TEST(ColorKeyRegionTest, RunsEndAtKeyPixelsAndAtTheRowEnd) {
+  // key ink key ink ink : a one-pixel run and a run to the right edge; the fourth byte is ignored.
+  Bitmap bitmap(5, 1, Bitmap::Format::Bits32, kInk);
+  bitmap.SetPixel(0, 0, kKeyPixel & 0x00FFFFFF);
+  bitmap.SetPixel(2, 0, kKeyPixel);
+  const std::optional<Region> region = CreateColorKeyRegion(&bitmap, kKey, 0);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(region->Boxes(), (std::vector<Rect>{{1, 0, 2, 1}, {3, 0, 5, 1}}));
+}
+
+TEST(ColorKeyRegionTest, ToleranceIsClampedAt255PerChannel) {
+  // Key red 250 with tolerance 10 in red: 250 to 255 are transparent, 249 is not.
+  const Color key = RgbColor(250, 10, 10);
+  const Color tolerance = RgbColor(10, 0, 0);
+  struct Case {
+    uint8_t red, green;
+    bool transparent;
+  };
+  for (const Case c : {Case{249, 10, false}, Case{250, 10, true}, Case{255, 10, true}, Case{252, 11, false}}) {
+    const Bitmap bitmap(1, 1, Bitmap::Format::Bits32, PixelOf(RgbColor(c.red, c.green, 10)));
+    EXPECT_EQ(CreateColorKeyRegion(&bitmap, key, tolerance)->IsEmpty(), c.transparent)
+        << int(c.red) << "," << int(c.green);
+  }
+}
+
+TEST(ColorKeyRegionTest, ManyRunsAreMergedFromBatchesOf2000) {
+  const unsigned seed = 1234;
+  std::mt19937 random(seed);
+  Bitmap bitmap(300, 60);
+  std::vector<Rect> runs;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) bitmap.SetPixel(x, y, random() % 3 == 0 ? kKeyPixel : kInk);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const int start = x;
+      while (x < bitmap.Width() && bitmap.Pixel(x, y) != kKeyPixel) ++x;
+      if (x > start) runs.push_back({start, y, x, y + 1});
+    }
+  }
+  ASSERT_GT(runs.size(), 4000u);
+  std::vector<int> counts, capacities;
+  std::vector<Rect> bounds;
+  const auto region = CreateColorKeyRegion(&bitmap, kKey, 0, [&](std::span<const Rect> batch, const Rect& b, int capacity) {
+    counts.push_back(static_cast<int>(batch.size()));
+    capacities.push_back(capacity);
+    bounds.push_back(b);
+  });
+  ASSERT_TRUE(region);
+  EXPECT_EQ(*region, Region::FromRects(runs)) << "seed " << seed;
+  EXPECT_TRUE(region->IsCanonical());
+  ASSERT_GE(counts.size(), 3u);
+  for (size_t i = 0; i + 1 < counts.size(); ++i) EXPECT_EQ(counts[i], 2000);
+  EXPECT_EQ(counts.back(), static_cast<int>(runs.size() % 2000));
+  for (int capacity : capacities) EXPECT_EQ(capacity, 2000);
+  // Each batch's bounds start afresh: the second batch does not reach back to row 0.
+  EXPECT_EQ(bounds[0].top, 0);
+  EXPECT_EQ(bounds[1].top, runs[2000].top);
+}
+
+TEST(ColorKeyRegionTest, BatchGrowsByHundredsAndResetsItsBounds) {
+  RectBatch batch;
+  EXPECT_EQ(batch.Capacity(), 100);
+  EXPECT_EQ(batch.Bounds(), (Rect{2147483647, 2147483647, 0, 0}));
+  for (int i = 0; i < 101; ++i) batch.Add({i, 3, i + 1, 4});
+  EXPECT_EQ(batch.Capacity(), 200);
+  EXPECT_EQ(batch.Bounds(), (Rect{0, 3, 101, 4}));
+  bool full = false;
+  for (int i = 101; i < 2000; ++i) full = batch.Add({i, 3, i + 1, 4});
+  EXPECT_TRUE(full);
+  EXPECT_EQ(batch.Capacity(), 2000);
+  batch.Reset();
+  EXPECT_EQ(batch.Count(), 0);
+  EXPECT_EQ(batch.Bounds(), (Rect{2147483647, 2147483647, 0, 0}));
+}
+
+}  // namespace
+}  // namespace pontiro

@@ -1,0 +1,174 @@
+#include "skin/KvControl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessControlHost.h"
+
+namespace pontiro {
+namespace {
+
+// A control that only records the looks it is asked for.
+class LookRecorder : public KvControl {
+ public:
+  LookRecorder(Control* parent, bool clicksDisabled) : KvControl(parent, clicksDisabled) {}
+  void ShowRaised() override { looks.push_back("raised"); }
+  void ShowSunken() override { looks.push_back("sunken"); }
+  void ShowFocused() override { looks.push_back("focused"); }
+  void ShowDisabled() override { looks.push_back("disabled"); }
+  std::string Look() const { return looks.empty() ? "raised" : looks.back(); }
+  std::vector<std::string> looks;
+};
+
+// A form with the control under test at (10, 10, 40 x 20) and a second focusable control.
+struct Board {
+  explicit Board(bool clicksDisabled = false) : control(&root, clicksDisabled), other(&root, false) {
+    root.SetBounds(0, 0, 200, 100);
+    control.SetBounds(10, 10, 40, 20);
+    control.SetTabStop(true);
+    other.SetBounds(100, 10, 40, 20);
+    other.SetTabStop(true);
+  }
+  Control root{nullptr};
+  HeadlessControlHost host{root};
+  LookRecorder control;
+  LookRecorder other;
+};
+
+struct LookCase {
+  const char* name;
+  std::function<void(Board&)> before;
+  std::function<void(Board&)> event;
+  const char* expected;
+};
+
+void Hover(Board& b) { b.host.MouseMove(20, 15); }
+void Leave(Board& b) { b.host.MouseMove(80, 50); }
+void Press(Board& b) {
+  b.host.MouseMove(20, 15);
+  b.host.MouseDown(20, 15);
+}
+void Nothing(Board&) {}
+
+TEST(KvControlTest, LookTable) {
+  const std::vector<LookCase> cases{
+      {"raised, pointer comes inside", Nothing, Hover, "focused"},
+      {"hover, pointer leaves", Hover, Leave, "raised"},
+      {"raised, left button down inside", Hover, [](Board& b) { b.host.MouseDown(20, 15); }, "sunken"},
+      {"pressed, pointer leaves with button held (focused)", Press, Leave, "focused"},
+      {"held outside, pointer comes back", [](Board& b) { Press(b); Leave(b); }, Hover, "sunken"},
+      {"pressed, left button up inside", Press, [](Board& b) { b.host.MouseUp(20, 15); }, "focused"},
+      {"focused, Space down", [](Board& b) { b.control.SetFocus(); }, [](Board& b) { b.host.KeyDown(kKeySpace); }, "sunken"},
+      {"raised, Enter down (takes focus)", Nothing,
+       [](Board& b) { b.control.SetFocus(); b.host.KeyDown(kKeyEnter); }, "sunken"},
+      {"key pressed, Space up", [](Board& b) { b.control.SetFocus(); b.host.KeyDown(kKeySpace); },
+       [](Board& b) { b.host.KeyUp(kKeySpace); }, "focused"},
+      {"raised, focus gained", Nothing, [](Board& b) { b.control.SetFocus(); }, "focused"},
+      {"focused, focus lost", [](Board& b) { b.control.SetFocus(); }, [](Board& b) { b.other.SetFocus(); }, "raised"},
+      {"hover, disabled", Hover, [](Board& b) { b.control.SetEnabled(false); }, "disabled"},
+      {"disabled, enabled", [](Board& b) { b.control.SetEnabled(false); }, [](Board& b) { b.control.SetEnabled(true); },
+       "raised"},
+  };
+  for (const LookCase& c : cases) {
+    Board board;
+    c.before(board);
+    board.control.looks.clear();
+    c.event(board);
+    EXPECT_EQ(board.control.Look(), c.expected) << c.name;
+  }
+}
+
+TEST(KvControlTest, WithoutMouseOverOrClicksTheirRowsDoNotApply) {
+  Board noHover;
+  noHover.control.SetShowMouseOver(false);
+  Hover(noHover);
+  EXPECT_TRUE(noHover.control.looks.empty());
+
+  Board noClicks(true);
+  Press(noClicks);
+  noClicks.host.KeyDown(kKeySpace);
+  EXPECT_EQ(noClicks.control.looks, (std::vector<std::string>{"focused"}));
+}
+
+TEST(KvControlTest, PressedWithoutTabStopLeavesToRaised) {
+  Board board;
+  board.control.SetTabStop(false);
+  Press(board);
+  Leave(board);
+  EXPECT_EQ(board.control.Look(), "raised");
+  EXPECT_FALSE(board.control.Focused());
+}
+
+TEST(KvControlTest, DragOutAndBackInThenReleaseOutside) {
+  Board board;
+  Press(board);
+  Leave(board);
+  Hover(board);
+  EXPECT_EQ(board.control.looks, (std::vector<std::string>{"focused", "sunken", "focused", "sunken"}));
+  Leave(board);
+  board.host.MouseUp(80, 50);
+  EXPECT_EQ(board.control.Look(), "focused");  // it took the focus when pressed
+  EXPECT_EQ(board.host.CaptureControl(), nullptr);
+  EXPECT_FALSE(board.control.ButtonHeld());
+  EXPECT_FALSE(board.control.MousePressed());
+}
+
+TEST(KvControlTest, HoverTakesCaptureAndLeavingReleasesIt) {
+  Board board;
+  int enters = 0, leaves = 0;
+  board.control.OnMouseEnter = [&](Control&) { ++enters; };
+  board.control.OnMouseLeave = [&](Control&) { ++leaves; };
+  Hover(board);
+  EXPECT_EQ(board.host.CaptureControl(), &board.control);
+  Leave(board);
+  EXPECT_EQ(board.host.CaptureControl(), nullptr);
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(leaves, 1);
+}
+
+TEST(KvControlTest, CaptureTakenByAnotherWindowEndsHoverAndPress) {
+  Board board;
+  Press(board);
+  board.host.StealCapture();
+  EXPECT_EQ(board.control.Look(), "focused");
+  EXPECT_FALSE(board.control.MouseInside());
+  EXPECT_FALSE(board.control.ButtonHeld());
+}
+
+TEST(KvControlTest, SpaceDuringMousePressNeitherPressesAgainNorReleases) {
+  Board board;
+  Press(board);
+  board.control.looks.clear();
+  board.host.KeyDown(kKeySpace);
+  board.host.KeyUp(kKeySpace);
+  EXPECT_TRUE(board.control.looks.empty());
+  EXPECT_TRUE(board.control.MousePressed());
+  // Releasing the mouse afterwards shows the released look instead of staying pressed.
+  board.host.MouseUp(20, 15);
+  EXPECT_EQ(board.control.Look(), "focused");
+  EXPECT_FALSE(board.control.KeyPressed());
+}
+
+TEST(KvControlTest, DisablingPressedOrHotControlShowsDisabledAndReleasesCapture) {
+  for (bool pressed : {true, false}) {
+    Board board;
+    if (pressed) Press(board); else Hover(board);
+    ASSERT_EQ(board.host.CaptureControl(), &board.control);
+    board.control.SetEnabled(false);
+    EXPECT_EQ(board.control.Look(), "disabled") << pressed;
+    EXPECT_EQ(board.host.CaptureControl(), nullptr) << pressed;
+    EXPECT_FALSE(board.control.MousePressed() || board.control.ButtonHeld() || board.control.MouseInside()) << pressed;
+  }
+}
+
+TEST(KvControlTest, EnableSetterIgnoresUnchangedValue) {
+  Board board;
+  board.control.SetEnabled(true);
+  EXPECT_TRUE(board.control.looks.empty());
+}
+
+}  // namespace
+}  // namespace pontiro

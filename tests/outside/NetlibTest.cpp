@@ -1,0 +1,58 @@
+// Binding the network library, and calls of entry points it lacks.
+#include <gmock/gmock.h>
+
+#include "outside/Netlib.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace pontiro {
+namespace {
+
+using ::testing::HasSubstr;
+
+int32_t KV_STDCALL PingAnswers(const char*) { return 1; }
+
+class NetlibTest : public ::testing::Test {
+ protected:
+  NetlibTest() {
+    machine.files.CreateDirectories("C:\\Pontiro");
+    machine.files.WriteFile("C:\\Pontiro\\KvNetlib.dll", "MZ");
+    log.Enable();
+  }
+  std::string Log() { return machine.files.ReadFile("C:\\Pontiro\\debug.log").value_or(""); }
+  HeadlessMachine machine;
+  HeadlessLibraries libraries{machine.files};
+  DebugLog log{machine.files, machine.clock, "C:\\Pontiro\\"};
+  Netlib netlib{libraries, log};
+};
+
+TEST_F(NetlibTest, LoadsOnlyFromTheGivenFolder) {
+  libraries.Register("KvNetlib.dll", {});
+  machine.files.CreateDirectories("C:\\Other");
+  EXPECT_FALSE(netlib.Load("C:\\Other\\"));
+  EXPECT_TRUE(netlib.Load("C:\\Pontiro\\"));
+  EXPECT_THAT(libraries.Loads(), ::testing::ElementsAre("C:\\Other\\KvNetlib.dll", "C:\\Pontiro\\KvNetlib.dll"));
+}
+
+TEST_F(NetlibTest, AbsentEntryPointsFailAsTheirCallersExpectAndAreLogged) {
+  libraries.Register("KvNetlib.dll", {{"Ping", reinterpret_cast<void*>(&PingAnswers)}});
+  ASSERT_TRUE(netlib.Load("C:\\Pontiro\\"));
+  netlib.Bind();
+  uint32_t context = 77;
+  uint8_t firewall = 9;
+  EXPECT_EQ(netlib.Ping("192.168.123.2"), 1);
+  EXPECT_NE(netlib.AddIP("192.168.123.2", "255.255.255.0", context, 0), 0);
+  EXPECT_NE(netlib.AddIP("192.168.123.2", "255.255.255.0", context, 0), 3);
+  EXPECT_EQ(context, 77u);
+  EXPECT_EQ(netlib.GetConnectedNicCount(), 0u);
+  EXPECT_EQ(netlib.GetCompuerNameFromIPAddr(u"192.168.123.2"), u"");
+  EXPECT_NE(netlib.NetUse(u"\\\\h\\s", u"u", u"p", 0), 0);
+  EXPECT_NE(netlib.CheckNetUse(u"\\\\h", u"s"), 0);
+  netlib.GetXpFirewall(firewall);
+  EXPECT_EQ(firewall, 9);
+  EXPECT_THAT(Log(), HasSubstr("KvNetlib.dll has no entry point AddIP."));
+  EXPECT_THAT(Log(), HasSubstr("KvNetlib.dll has no entry point GetXpFirewall."));
+  EXPECT_THAT(Log(), ::testing::Not(HasSubstr("entry point Ping")));
+}
+
+}  // namespace
+}  // namespace pontiro

@@ -184,9 +184,16 @@ void Win32UiPlatform::RunModalLoop(const std::function<bool()>& done) {
 void Win32UiPlatform::Quit() {
   m_quitRequested = true;
   if (IsUiThread())
-    ::PostQuitMessage(0);
+    QuitOnUiThread();
   else
     ::PostMessageA(m_applicationWindow.Get(), kWmQuitRequest, 0, 0);
+}
+
+void Win32UiPlatform::QuitOnUiThread() {
+  // A menu open at this moment has its own loop, which would hold the program until the user
+  // closes it (and Wine's drops the quit message on the way): it is closed first.
+  ::EndMenu();
+  ::PostQuitMessage(0);
 }
 
 void Win32UiPlatform::Post(std::function<void()> work) {
@@ -222,7 +229,7 @@ LRESULT Win32UiPlatform::HandleApplicationMessage(UINT msg, WPARAM wParam, LPARA
       RunPosted();
       return 0;
     case kWmQuitRequest:
-      ::PostQuitMessage(0);
+      QuitOnUiThread();
       return 0;
     case WM_TIMER:
       Tick(wParam);

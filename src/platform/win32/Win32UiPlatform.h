@@ -64,6 +64,7 @@ class Win32UiPlatform final : public UiPlatform {
 
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT HandleApplicationMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  void QuitOnUiThread();
   void RunPosted();
   void Tick(UINT_PTR id);
   // One message through the loop; false when WM_QUIT came (it is posted again for outer loops).

@@ -16,6 +16,9 @@
 #include "platform/win32/Win32UiPlatform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Takes the current folder out of the search for libraries that our libraries depend on: a
+  // library planted there must not be loaded in their place.
+  ::SetDllDirectoryA("");
   // Version 6 of the common controls, which the manifest asks for, must be loaded before any of
   // its window classes is used.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};

@@ -81,7 +81,13 @@ wine_env_stop_server() {
   WINE_ENV_SERVER_PID=
 }
 
-wine_env_gone() { ! kill -0 "$1" 2>/dev/null; }
+# True once the process has ended; an ended child not yet waited for (a zombie) counts as ended.
+wine_env_gone() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat%% *}" = Z ]
+}
 
 # The template prefix: made once under a lock, then only copied (wineboot takes ~10 s). The
 # window manager must not manage Wine's windows (Managed=N), or every hide costs 2 s; the tray

@@ -31,7 +31,8 @@ e2e_setup() {
   [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER: build the win32 tree first"
   rm -rf "$E2E_ARTIFACTS"
   mkdir -p "$E2E_ARTIFACTS"
-  E2E_WORK=$(mktemp -d "/tmp/pontiro-e2e-$E2E_NAME.XXXXXX")
+  # Not named after the test: the program reads "-debug" in its own path as the debug switch.
+  E2E_WORK=$(mktemp -d /tmp/pontiro-e2e.XXXXXX)
   trap e2e_teardown EXIT
   # Each test changes files beside the exe, so each works on its own copy.
   cp -a "$PONTIRO_DIST_DIR" "$E2E_WORK/app"
@@ -78,18 +79,58 @@ e2e_start_pontiro() {
   E2E_PONTIRO_PID=$WINE_ENV_PID
 }
 
-# Start-up has finished when the main window's message loop answers.
+# Start-up has finished when the main window's message loop answers, unless that loop is a
+# message box's: then start-up stopped at an error, whose text is shown.
 e2e_wait_ready() {
   e2e_driver wait-window "$E2E_MAIN" "$E2E_START_TIMEOUT_MS" >/dev/null || e2e_fail "the main window never answered"
+  local box
+  if box=$(e2e_driver children "#32770|KORVAT Pontiro" 2>/dev/null); then
+    e2e_fail "start-up showed a message box:"$'\n'"$box"
+  fi
 }
 
-# e2e_wait_exit PID SECONDS: the program's exit code, or failure when it is still running.
+# The close request another program may send: WM_SYSCOMMAND, SC_CLOSE, second parameter $1.
+e2e_close_request() {
+  e2e_driver post "$E2E_MAIN" 0x0112 0xF060 "$1" >/dev/null || e2e_fail "cannot post the close request"
+}
+
+# e2e_expect_exit PID SECONDS: fails unless the program ends in time with exit code 0.
+e2e_expect_exit() {
+  e2e_wait_exit "$1" "$2" || e2e_fail "the program is still running after $2 s"
+  [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the program ended with exit code $E2E_EXIT_CODE"
+}
+
+# Icons in Wine's stand-alone tray window (shown only while it holds icons): one line each,
+# with the icon's screen rectangle.
+e2e_tray_icons() {
+  e2e_driver children "__winex11_standalone_tray|" 2>/dev/null | grep 'class="__winex11_tray_icon"' | grep 'visible=1' || true
+}
+
+# e2e_wait_tray_icons COUNT SECONDS
+e2e_wait_tray_icons() {
+  local count=$1 seconds=$2
+  e2e_has_icons() { [ "$(e2e_tray_icons | grep -c .)" = "$count" ]; }
+  wine_env_wait_for "$seconds" e2e_has_icons || e2e_fail "expected $count tray icon(s), found:"$'\n'"$(e2e_tray_icons)"
+}
+
+# e2e_shows_picture PNG "x,y,w,h": true when that part of a screenshot is not one flat colour.
+e2e_shows_picture() {
+  local x y w h colours
+  IFS=, read -r x y w h <<<"$2"
+  colours=$(/usr/bin/convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -format '%k' info:)
+  [ "$colours" -gt 1 ]
+}
+
+# e2e_rect LINE: the rectangle of a driver output line.
+e2e_rect() { sed -n 's/.* rect=\([-0-9,]*\)$/\1/p' <<<"$1"; }
+
+# e2e_wait_exit PID SECONDS: fails when the program still runs; else E2E_EXIT_CODE is its code.
+# (Not in a subshell: only this shell can wait for its child.)
 e2e_wait_exit() {
   local pid=$1 seconds=$2
   wine_env_wait_for "$seconds" wine_env_gone "$pid" || return 1
-  local code=0
-  wait "$pid" || code=$?
-  echo "$code"
+  E2E_EXIT_CODE=0
+  wait "$pid" || E2E_EXIT_CODE=$?
 }
 
 # A CR LF text file of the Windows side, as Linux lines.

@@ -24,7 +24,7 @@ const char* const kUsageText =
     "usage: e2e-driver COMMAND ARGS...\n"
     "  WINDOW is 0xHANDLE or CLASS|TITLE (an empty side matches any)\n"
     "  list                          top-level windows: handle, visible, class, title, rectangle\n"
-    "  children WINDOW               child windows: handle, visible, class, text\n"
+    "  children WINDOW               child windows: handle, visible, class, text, screen rectangle\n"
     "  wait-window WINDOW TIMEOUT_MS  until it exists and its thread answers WM_NULL; prints it\n"
     "  wait-gone WINDOW TIMEOUT_MS    until no such window exists\n"
     "  post WINDOW MSG WPARAM LPARAM  PostMessage\n"
@@ -67,15 +67,13 @@ std::string ClassName(HWND window) {
   return name;
 }
 
-void PrintWindow(HWND window, bool withRectangle) {
+// The rectangle in screen coordinates, as a screenshot shows it.
+void PrintWindow(HWND window) {
   std::printf("0x%08lx visible=%d class=\"%s\" text=\"%s\"", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)),
               IsWindowVisible(window) ? 1 : 0, ClassName(window).c_str(), WindowText(window).c_str());
-  if (withRectangle) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    std::printf(" rect=%ld,%ld,%ld,%ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
-  }
-  std::printf("\n");
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::printf(" rect=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 HWND FoundOrReport(const char* specText) {
@@ -87,12 +85,12 @@ HWND FoundOrReport(const char* specText) {
 }
 
 BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
-  PrintWindow(window, true);
+  PrintWindow(window);
   return TRUE;
 }
 
 BOOL CALLBACK PrintChild(HWND window, LPARAM) {
-  PrintWindow(window, false);
+  PrintWindow(window);
   return TRUE;
 }
 

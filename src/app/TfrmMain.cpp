@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/SystemChecks.h"
+#include "link/LinkManagement.h"
 #include "os/Text.h"
 #include "outside/LanguageLibrary.h"
 
@@ -18,6 +19,7 @@ WindowSpec MainWindowSpec() { return WindowSpec{"TfrmMain", TfrmMain::kCaption, 
 TfrmMain::TfrmMain(Program& program)
     : Form(program.App(), MainWindowSpec()),
       m_program(program),
+      m_link(std::make_unique<LinkManagement>(program, *this)),
       m_tray(program.Platform().notifyArea),
       pmTray2(program.Platform().ui, "pmTray2"),
       tmrCheckNicStatus(program.Platform().ui, 5000, false, {}),
@@ -88,6 +90,7 @@ void TfrmMain::FormCreate() {
   FindMenuItem("Changeincomingfolder1")
       ->SetCaption(FormatText(language.TranslateText("Change incoming folder: %s"), {incomingBase}));
   RemoveStaleAddresses();
+  m_link->Monitor().Start();
   tmrCheckNicStatus.SetEnabled(false);
   TranslateCaptions();
   SaveXpFirewall();
@@ -125,6 +128,8 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::FormDestroy() {
+  // The monitor reads the state released below.
+  m_link->Monitor().Stop();
   tmrCheckNicStatus.SetInterval(10000);
   tmrCheckNicStatus.SetEnabled(false);
   iconOn.reset();
@@ -189,7 +194,20 @@ void TfrmMain::tmrSendTrayIconTimer() {
   AddTrayIcon();
 }
 
-void TfrmMain::Connect1Click() {}
+int TfrmMain::PrepareLink() { return m_link->PrepareLink(); }
+
+void TfrmMain::Connect1Click() {
+  try {
+    if (PrepareLink() != 0) return;
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+    return;
+  }
+  MenuItem* connect = FindMenuItem("Connect2");
+  connect->SetEnabled(false);
+  m_program.frmPCList().ShowModal();
+  connect->SetEnabled(true);
+}
 
 void TfrmMain::Exit1Click() { Close(); }
 
@@ -222,6 +240,8 @@ void TfrmMain::WndProc(Message& message) {
     Close();
   } else if (message.msg == TrayIcon::kCallbackMessage) {
     OnTrayCallback(message.lParam);
+  } else if (message.msg == kWmPowerBroadcast) {
+    m_link->WMPowerBroadcast(message.wParam);
   }
   DefaultHandler(message);
 }

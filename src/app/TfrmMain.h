@@ -15,6 +15,7 @@
 
 namespace pontiro {
 
+class LinkManagement;
 class Program;
 
 class TfrmMain : public Form {
@@ -32,6 +33,10 @@ class TfrmMain : public Form {
   void SetTrayIcon(int state);
   void ShowBalloon(const std::string& text);
   void TranslateCaptions();
+
+  // --- link ---
+  int PrepareLink();
+  LinkManagement& Link() { return *m_link; }
 
   // --- menu commands ---
   void Connect1Click();
@@ -70,6 +75,7 @@ class TfrmMain : public Form {
   void SaveXpFirewall();
 
   Program& m_program;
+  std::unique_ptr<LinkManagement> m_link;
   TrayIcon m_tray;
   std::unique_ptr<Icon> iconOn;
   std::unique_ptr<Icon> iconOff;

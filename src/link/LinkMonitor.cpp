@@ -1,0 +1,99 @@
+#include "link/LinkMonitor.h"
+
+#include <exception>
+
+#include "app/Program.h"
+
+namespace pontiro {
+
+LinkMonitor::LinkMonitor(Program& program, TfrmMain& form, LinkSwitch& linkSwitch, LinkWithdrawal& withdrawal,
+                         const IncomingSwitch& setIncomingState)
+    : m_program(program),
+      m_form(form),
+      m_switch(linkSwitch),
+      m_withdrawal(withdrawal),
+      m_setIncomingState(setIncomingState) {}
+
+LinkMonitor::~LinkMonitor() { Stop(); }
+
+void LinkMonitor::Start() {
+  if (Running()) return;
+  g_hdCheckNicStatus = std::jthread([this](std::stop_token stop) { CheckNicStatusThread(stop); });
+}
+
+void LinkMonitor::Stop() {
+  if (!Running()) return;
+  g_hdCheckNicStatus.request_stop();
+  g_hdCheckNicStatus.join();
+}
+
+void LinkMonitor::CheckNicStatusThread(std::stop_token stop) {
+  m_program.Platform().system.LowerCurrentThreadPriority();
+  while (!stop.stop_requested()) {
+    {
+      // The safe point: a suspended monitor waits here, holding nothing.
+      std::unique_lock lock(m_suspendMutex);
+      if (!m_resumed.wait(lock, stop, [this] { return !m_suspended; })) return;
+    }
+    if (!CheckNicStatusCycle(stop)) return;
+  }
+}
+
+bool LinkMonitor::CheckNicStatusCycle(std::stop_token stop) {
+  {
+    auto hold = m_switch.Hold();
+    // A suspend that came in while this cycle waited for the switch wins.
+    if (Suspended()) return !stop.stop_requested();
+    CheckNicStatus();
+  }
+  uint32_t pause = m_checkNicSleep;
+  if (pause > kCheckNicSleep) {
+    pause = kCheckNicSleep;
+    m_checkNicSleep = pause;
+  }
+  return m_program.Platform().clock.SleepFor(std::chrono::milliseconds(pause), stop);
+}
+
+void LinkMonitor::CheckNicStatus() {
+  Netlib& netlib = m_program.NetworkLibrary();
+  if (m_form.linkPrepared) {
+    if (netlib.GetConnectedNicCount() == 0) m_withdrawal.Withdraw(WithdrawalCause::MediaLost);
+  } else if (m_form.resumePending) {
+    if (netlib.GetConnectedNicCount() > 0) {
+      if (!m_form.incomingEnabled) ResumeIncoming();
+      m_form.resumePending = false;
+    }
+  }
+}
+
+// The switch sees resumePending still set, so it skips the account dialog. A failure is not
+// retried: the pending return is dropped all the same.
+void LinkMonitor::ResumeIncoming() {
+  if (!m_setIncomingState) return;
+  try {
+    m_setIncomingState(true);
+  } catch (const std::exception& error) {
+    // An error must not end the monitor thread; it goes where this thread's messages go.
+    m_program.Log().WriteDebugLog(error.what());
+  }
+}
+
+void LinkMonitor::Suspend() {
+  std::lock_guard lock(m_suspendMutex);
+  m_suspended = true;
+}
+
+void LinkMonitor::Resume() {
+  {
+    std::lock_guard lock(m_suspendMutex);
+    m_suspended = false;
+  }
+  m_resumed.notify_all();
+}
+
+bool LinkMonitor::Suspended() const {
+  std::lock_guard lock(m_suspendMutex);
+  return m_suspended;
+}
+
+}  // namespace pontiro

@@ -1,0 +1,184 @@
+// The link monitor's cycle and the power events, one cycle at a time on virtual time.
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "LinkTest.h"
+
+namespace pontiro {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using namespace std::chrono_literals;
+
+constexpr const char* kMediaLostLog = "Disable incoming by timer...media is disconnected..";
+constexpr const char* kSuspendLog = "Disable incoming by WM_POWERBROADCAST...Ready for suspend..";
+constexpr const char* kResumeLog = "Resuming by WM_POWERBROADCAST...ResumeThread..";
+
+class LinkMonitorTest : public LinkTest {
+ protected:
+  void Cycle() { ASSERT_TRUE(Link().Monitor().CheckNicStatusCycle()); }
+  void Power(uintptr_t event) { SendToMain(kWmPowerBroadcast, event, 0); }
+  size_t Calls(const std::string& entryPoint) const { return Journal(entryPoint).size(); }
+};
+
+TEST_F(LinkMonitorTest, CablePulledWithdrawsTheLinkAndSwitchesIncomingOffUntilItReturns) {
+  StartOn("adapter 0 media on\n");
+  frmMain().incomingEnabled = true;
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  Cycle();
+  EXPECT_TRUE(frmMain().linkPrepared) << "nothing happens while media is there";
+
+  lab->SetMedia(0, false);
+  Cycle();
+  EXPECT_THAT(Journal("DeleteIP"), ElementsAre("DeleteIP(1) = 0", "DeleteIP(2) = 0"));
+  EXPECT_THAT(lab->Addresses(), IsEmpty());
+  EXPECT_THAT(Balloons(), ElementsAre("Network media disconnected."));
+  EXPECT_FALSE(frmMain().linkPrepared);
+  EXPECT_THAT(frmMain().linkContexts, IsEmpty());
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false));
+  EXPECT_TRUE(frmMain().resumePending);
+  EXPECT_THAT(ReadLog(), HasSubstr(kMediaLostLog));
+  EXPECT_THAT(ReadConfig(), HasSubstr("NTEContext0=2")) << "the configuration keeps its entry";
+
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false)) << "still no media: the return waits";
+  EXPECT_TRUE(frmMain().resumePending);
+
+  lab->SetMedia(0, true);
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true));
+  EXPECT_FALSE(frmMain().resumePending);
+  EXPECT_TRUE(frmMain().linkPrepared);
+  EXPECT_EQ(lab->Addresses().size(), 1u);
+}
+
+TEST_F(LinkMonitorTest, CablePulledWithIncomingOffRemovesTheAddressesForGood) {
+  StartOn("adapter 0 media on\n");
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  lab->SetMedia(0, false);
+  Cycle();
+  EXPECT_FALSE(frmMain().linkPrepared);
+  EXPECT_FALSE(frmMain().resumePending);
+  EXPECT_THAT(ReadLog(), Not(HasSubstr(kMediaLostLog)));
+
+  lab->SetMedia(0, true);
+  const size_t calls = Journal().size();
+  Cycle();
+  EXPECT_EQ(Journal().size(), calls) << "neither prepared nor pending: a cycle calls nothing";
+  EXPECT_THAT(IncomingSwitches(), IsEmpty());
+  EXPECT_THAT(lab->Addresses(), IsEmpty());
+}
+
+TEST_F(LinkMonitorTest, OneOfTwoCablesPulledChangesNothing) {
+  StartOn("adapter 0 media on\nadapter 1 media on\n");
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  lab->SetMedia(0, false);
+  Cycle();
+  EXPECT_TRUE(frmMain().linkPrepared);
+  EXPECT_EQ(Calls("DeleteIP"), 2u) << "only the two probes";
+  EXPECT_EQ(Journal().back(), "GetConnectedNicCount() = 1");
+}
+
+TEST_F(LinkMonitorTest, PauseIsCappedAt5000) {
+  StartOn("adapter 0 media on\n");
+  Link().Monitor().SetCheckNicSleep(10000);
+  Cycle();
+  Link().Monitor().SetCheckNicSleep(1000);
+  Cycle();
+  EXPECT_THAT(Sleeps(), ElementsAre(5000ms, 1000ms));
+  EXPECT_EQ(Link().Monitor().CheckNicSleep(), 1000u);
+}
+
+TEST_F(LinkMonitorTest, SuspendWithdrawsThePreparedLinkAndResumeBringsIncomingBack) {
+  StartOn("adapter 0 media on\n");
+  frmMain().incomingEnabled = true;
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+
+  Power(LinkManagement::kPowerSuspend);
+  EXPECT_THAT(Balloons(), ElementsAre("Ready for suspend."));
+  EXPECT_THAT(lab->Addresses(), IsEmpty());
+  EXPECT_FALSE(frmMain().linkPrepared);
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false));
+  EXPECT_TRUE(frmMain().resumePending);
+  EXPECT_THAT(ReadLog(), HasSubstr(kSuspendLog));
+  EXPECT_TRUE(Link().Monitor().Suspended());
+  EXPECT_EQ(Link().Monitor().CheckNicSleep(), 10000u);
+
+  const size_t calls = Journal().size();
+  const size_t sleeps = Sleeps().size();
+  Cycle();
+  EXPECT_EQ(Journal().size(), calls) << "a suspended monitor checks nothing";
+  EXPECT_EQ(Sleeps().size(), sleeps);
+
+  Power(LinkManagement::kPowerResumeSuspend);
+  EXPECT_FALSE(Link().Monitor().Suspended());
+  EXPECT_THAT(ReadLog(), HasSubstr(kResumeLog));
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true));
+  EXPECT_TRUE(frmMain().linkPrepared);
+  EXPECT_EQ(Sleeps().back(), 5000ms) << "the suspend's 10000 is brought back to 5000";
+}
+
+TEST_F(LinkMonitorTest, SuspendWithoutAPreparedLinkOnlyPausesTheMonitor) {
+  StartOn("adapter 0 media on\n");
+  const size_t calls = Journal().size();
+  Power(LinkManagement::kPowerSuspend);
+  EXPECT_TRUE(Link().Monitor().Suspended());
+  EXPECT_THAT(Balloons(), IsEmpty());
+  EXPECT_EQ(Journal().size(), calls);
+  Power(LinkManagement::kPowerResumeSuspend);
+  EXPECT_FALSE(Link().Monitor().Suspended());
+  Power(10);  // PBT_APMRESUMEAUTOMATIC: nothing of its own
+  EXPECT_FALSE(Link().Monitor().Suspended());
+  EXPECT_EQ(Journal().size(), calls);
+}
+
+TEST_F(LinkMonitorTest, UserEnablingIncomingWhilePendingDropsTheAutomaticReturn) {
+  StartOn("adapter 0 media on\n");
+  frmMain().incomingEnabled = true;
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  lab->SetMedia(0, false);
+  Cycle();
+  lab->SetMedia(0, true);
+  // What "Enable incoming folder" does to the monitor's state.
+  frmMain().resumePending = false;
+  frmMain().incomingEnabled = true;
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false));
+}
+
+TEST_F(LinkMonitorTest, FailedReturnIsNotRetriedAndDoesNotEndTheMonitor) {
+  StartOn("adapter 0 media on\n");
+  frmMain().incomingEnabled = true;
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  lab->SetMedia(0, false);
+  Cycle();
+  lab->SetMedia(0, true);
+  machine.files.SetReadOnly(kConfigPath, true);  // the return's preparation cannot record its context
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true));
+  EXPECT_FALSE(frmMain().resumePending);
+  EXPECT_THAT(ReadLog(), HasSubstr(std::string("Unable to write to ") + kConfigPath));
+
+  lab->SetMedia(0, false);
+  Cycle();
+  lab->SetMedia(0, true);
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true)) << "the failed return left the folder off: nothing pending";
+}
+
+TEST_F(LinkMonitorTest, ExitRemovesTheAddressesOfThePreparedLink) {
+  StartOn("adapter 0 media on\nadapter 1 media on\n");
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  Exit();
+  const std::vector<std::string> deletes = Journal("DeleteIP");
+  EXPECT_THAT(std::vector<std::string>(deletes.end() - 2, deletes.end()), ElementsAre("DeleteIP(2) = 0", "DeleteIP(4) = 0"));
+  EXPECT_THAT(lab->Addresses(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pontiro

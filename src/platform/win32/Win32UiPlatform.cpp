@@ -173,7 +173,10 @@ void Win32UiPlatform::RunMessageLoop() {
 }
 
 void Win32UiPlatform::RunModalLoop(const std::function<bool()>& done) {
-  DisabledWindows disabled{m_lastShown, m_applicationWindow.Get(), {}};
+  // The port does not name the modal window: it is the one shown last (the form shows itself
+  // before it runs its loop), or the active one when that one is gone.
+  HWND modal = (m_lastShown && ::IsWindowVisible(m_lastShown)) ? m_lastShown : ::GetActiveWindow();
+  DisabledWindows disabled{modal, m_applicationWindow.Get(), {}};
   ::EnumThreadWindows(m_uiThread, &DisableOne, reinterpret_cast<LPARAM>(&disabled));
   while (!m_quitRequested && !done() && PumpOne()) {
   }

@@ -2,17 +2,19 @@
 # Installs what is missing, builds the win32 tree and starts Pontiro.exe under Wine: on the
 # user's display when there is one, otherwise on a virtual display, where it keeps running until
 # Ctrl-C and a screenshot of the screen is kept up to date in build/run-screenshot.png.
-# Arguments are passed on to Pontiro.exe (e.g. -DEBUG).
+# Arguments are passed on to Pontiro.exe (e.g. -DEBUG). PONTIRO_WIN32_BUILD names another build
+# folder than build/win32.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/install-deps.sh
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --toolchain cmake/mingw-i686.cmake >/dev/null
-cmake --build build/win32 -j "$(nproc)"
+build=${PONTIRO_WIN32_BUILD:-build/win32}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --toolchain cmake/mingw-i686.cmake >/dev/null
+cmake --build "$build" -j "$(nproc)"
 
-exe=$root/build/win32/dist/Pontiro.exe
-driver=$root/build/win32/test-tools/e2e-driver.exe
+exe=$root/$build/dist/Pontiro.exe
+driver=$root/$build/test-tools/e2e-driver.exe
 screenshot=$root/build/run-screenshot.png
 [ -f "$exe" ] || { echo "run.sh: $exe was not built" >&2; exit 1; }
 
@@ -47,7 +49,9 @@ echo "Its screen is saved every 5 s to $screenshot: the tray icon is at the top 
 echo "Other X clients can use it too, e.g. DISPLAY=$DISPLAY xdotool or import. Ctrl-C stops it."
 while ! wine_env_gone "$pid"; do
   wine_env_screenshot "$screenshot.tmp.png" && mv "$screenshot.tmp.png" "$screenshot"
-  sleep 5
+  # In the background, so that Ctrl-C is handled at once.
+  sleep 5 &
+  wait $! || true
 done
 wait "$pid" || true
 echo "Pontiro.exe has ended."

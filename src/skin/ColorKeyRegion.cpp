@@ -19,11 +19,9 @@ class Scan {
  public:
   Scan(Color key, Color tolerance)
       : m_red(RangeOf(RedOf(key), RedOf(tolerance))), m_green(RangeOf(GreenOf(key), GreenOf(tolerance))),
-        m_blue(RangeOf(BlueOf(key), BlueOf(tolerance))), m_exact((tolerance & 0xFFFFFF) == 0),
-        m_keyPixel(PixelOf(key) & 0xFFFFFF) {}
+        m_blue(RangeOf(BlueOf(key), BlueOf(tolerance))) {}
 
   bool Transparent(uint32_t pixel) const {
-    if (m_exact) return (pixel & 0xFFFFFF) == m_keyPixel;
     const uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
     return r - m_red.low <= m_red.high - m_red.low && g - m_green.low <= m_green.high - m_green.low &&
            b - m_blue.low <= m_blue.high - m_blue.low;
@@ -31,8 +29,6 @@ class Scan {
 
  private:
   ChannelRange m_red, m_green, m_blue;
-  bool m_exact;
-  uint32_t m_keyPixel;
 };
 
 }  // namespace
@@ -55,14 +51,23 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
     }
     batch.Reset();
   };
-  const int width = bitmap->Width();
-  for (int y = 0; y < bitmap->Height(); ++y) {
-    const uint32_t* row = bitmap->Row(y);
-    for (int x = 0; x < width; ++x) {
-      const int x0 = x;
-      while (x < width && !scan.Transparent(row[x])) ++x;
-      if (x > x0 && batch.Add({x0, y, x, y + 1})) flush();
+  auto scanRows = [&](auto transparent) {
+    const int width = bitmap->Width();
+    for (int y = 0; y < bitmap->Height(); ++y) {
+      const uint32_t* row = bitmap->Row(y);
+      for (int x = 0; x < width; ++x) {
+        const int x0 = x;
+        while (x < width && !transparent(row[x])) ++x;
+        if (x > x0 && batch.Add({x0, y, x, y + 1})) flush();
+      }
     }
+  };
+  // The exact match is the dialogs' case; it gets a loop of its own.
+  if ((tolerance & 0xFFFFFF) == 0) {
+    const uint32_t keyPixel = PixelOf(key) & 0xFFFFFF;
+    scanRows([keyPixel](uint32_t pixel) { return (pixel & 0xFFFFFF) == keyPixel; });
+  } else {
+    scanRows([&scan](uint32_t pixel) { return scan.Transparent(pixel); });
   }
   flush();
   return result;

@@ -124,6 +124,7 @@ Region Region::FromRect(int left, int top, int right, int bottom) {
 Region Region::FromRects(std::span<const Rect> rects) {
   Region region;
   if (IsInRowOrder(rects)) {
+    region.m_boxes.reserve(rects.size());
     BandWriter writer(region.m_boxes);
     for (size_t i = 0; i < rects.size();) {
       size_t end = i + 1;
@@ -261,10 +262,23 @@ void Region::Union(const Region& other) {
   const auto tailStart = std::upper_bound(m_boxes.begin(), m_boxes.end(), otherTop,
                                           [](int y, const Rect& box) { return y < box.bottom; });
   const size_t keep = static_cast<size_t>(tailStart - m_boxes.begin());
-  std::vector<Rect> merged;
-  Combine(std::span<const Rect>(m_boxes).subspan(keep), other.m_boxes, Op::Union, merged);
-  m_boxes.resize(keep);
-  AppendCoalescing(merged);
+  if (keep == m_boxes.size()) {
+    AppendCoalescing(other.m_boxes);
+  } else {
+    // Only the other region's bands that start above this region's bottom need combining; the
+    // rest lies wholly below and is appended as it is.
+    const int bottom = m_boxes.back().bottom;
+    const auto split = std::lower_bound(other.m_boxes.begin(), other.m_boxes.end(), bottom,
+                                        [](const Rect& box, int y) { return box.top < y; });
+    const size_t head = static_cast<size_t>(split - other.m_boxes.begin());
+    std::vector<Rect> merged;
+    merged.reserve(m_boxes.size() - keep + head);
+    Combine(std::span<const Rect>(m_boxes).subspan(keep), std::span<const Rect>(other.m_boxes).first(head), Op::Union,
+            merged);
+    m_boxes.resize(keep);
+    AppendCoalescing(merged);
+    AppendCoalescing(std::span<const Rect>(other.m_boxes).subspan(head));
+  }
   m_bounds = {std::min(m_bounds.left, other.m_bounds.left), std::min(m_bounds.top, other.m_bounds.top),
               std::max(m_bounds.right, other.m_bounds.right), std::max(m_bounds.bottom, other.m_bounds.bottom)};
 }

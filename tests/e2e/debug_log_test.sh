@@ -6,15 +6,9 @@
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
-python3 - "$E2E_APP/KvNetlib.dll" <<'PY'
-import sys
-path = sys.argv[1]
-data = open(path, "rb").read()
-# The export-name table is sorted; DeleteIX keeps it so between DelUser and GetCompuer...
-old, new = b"DelUser\0DeleteIP\0Get", b"DelUser\0DeleteIX\0Get"
-assert data.count(old) == 1, "export name DeleteIP not found exactly once"
-open(path, "wb").write(data.replace(old, new))
-PY
+# The export-name table is sorted; DeleteIX keeps it sorted between DelUser and GetCompuer...
+perl -0777 -pi -e '$n = s/DelUser\0DeleteIP\0Get/DelUser\0DeleteIX\0Get/g;
+  die "export name DeleteIP found $n times\n" unless $n == 1' "$E2E_APP/KvNetlib.dll"
 printf '[SYSTEM]\r\nNTEContext0=5\r\n' >"$E2E_APP/Pontiro.ini"
 log=$E2E_APP/debug.log
 

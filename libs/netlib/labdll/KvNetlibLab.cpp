@@ -16,7 +16,7 @@
 namespace {
 
 HMODULE g_module = nullptr;
-ULONGLONG g_loadedAt = 0;
+DWORD g_loadedAt = 0;
 std::once_flag g_once;
 std::unique_ptr<labnet::LabNetwork> g_lab;
 
@@ -62,7 +62,7 @@ labnet::LabNetwork& Lab()
         std::filesystem::path folder = DllFolder();
         std::filesystem::path journal = folder / "KvNetlib.journal";
         g_lab = std::make_unique<labnet::LabNetwork>(
-            ReadScenario(folder), [] { return static_cast<int64_t>(GetTickCount64() - g_loadedAt); },
+            ReadScenario(folder), [] { return static_cast<int64_t>(static_cast<DWORD>(GetTickCount() - g_loadedAt)); },
             // Opened and closed per line so that a test can read the journal while the program runs.
             [journal](const std::string& line) {
                 std::ofstream(journal, std::ios::binary | std::ios::app) << line << "\n";
@@ -79,7 +79,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
     if (reason == DLL_PROCESS_ATTACH) {
         g_module = instance;
-        g_loadedAt = GetTickCount64();
+        g_loadedAt = GetTickCount();
         DisableThreadLibraryCalls(instance);
     }
     return TRUE;

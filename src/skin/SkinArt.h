@@ -1,0 +1,21 @@
+#pragma once
+// The delivered skin: the dialog frame pictures and the two button configurations of the dialogs.
+#include <array>
+
+#include "skin/KvButtonTx.h"
+#include "ui/Bitmap.h"
+
+namespace pontiro {
+
+inline constexpr Color kCloseButtonTransparentColor = 12430189;
+inline constexpr Color kTextButtonTransparentColor = 15395562;
+
+// Image1 to Image9's pictures.
+std::array<Bitmap, 9> SkinFramePictures();
+Bitmap SkinPicture(std::string_view name);
+// The close button: 43 x 18, four looks, no caption.
+void ApplyCloseButtonSkin(KvButtonTx& button);
+// The text button: 108 x 23, four looks.
+void ApplyTextButtonSkin(KvButtonTx& button);
+
+}  // namespace pontiro

@@ -14,6 +14,7 @@ readonly E2E_MAIN="TfrmMain|KORVAT Pontiro"
 readonly E2E_START_TIMEOUT_MS=20000
 
 E2E_WORK=
+E2E_APP=
 E2E_RUNS=0
 
 e2e_step() { echo "--- $*"; }
@@ -48,9 +49,9 @@ e2e_teardown() {
   local code=$?
   set +e
   if [ -n "$E2E_WORK" ]; then
-    [ -n "${DISPLAY:-}" ] && wine_env_screenshot "$E2E_ARTIFACTS/last.png" 2>/dev/null
+    [ -n "$WINE_ENV_XVFB_PID" ] && wine_env_screenshot "$E2E_ARTIFACTS/last.png" 2>/dev/null
     for f in KvNetlib.journal KvNetlib.lab debug.log Pontiro.ini KvMultiLang.ini; do
-      [ -f "$E2E_APP/$f" ] && cp "$E2E_APP/$f" "$E2E_ARTIFACTS/"
+      [ -n "$E2E_APP" ] && [ -f "$E2E_APP/$f" ] && cp "$E2E_APP/$f" "$E2E_ARTIFACTS/"
     done
     cp "$E2E_WORK"/*.out "$E2E_WORK"/*.err "$E2E_ARTIFACTS/" 2>/dev/null
   fi

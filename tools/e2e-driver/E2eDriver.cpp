@@ -1,6 +1,7 @@
 // e2e-driver: drives Pontiro.exe from another process under the same wineserver. Each command
 // prints what it found on stdout and says by its exit code whether it succeeded.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,15 +28,23 @@ const char* const kUsageText =
     "  children WINDOW               child windows: handle, visible, class, text, screen rectangle\n"
     "  wait-window WINDOW TIMEOUT_MS  until it exists and its thread answers WM_NULL; prints it\n"
     "  wait-gone WINDOW TIMEOUT_MS    until no such window exists\n"
-    "  post WINDOW MSG WPARAM LPARAM  PostMessage\n"
+    "  post WINDOW MSG WPARAM LPARAM  PostMessage; MSG may be a registered name (TaskbarCreated)\n"
     "  send WINDOW MSG WPARAM LPARAM  SendMessageTimeout; prints the result\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
     "  click WINDOW                  BM_CLICK\n"
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
+    "  tray-delete WINDOW ID          removes that window's notification icon, as a crashed shell would\n"
     "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n";
 
 long long Number(const char* text) { return std::strtoll(text, nullptr, 0); }
+
+// A number, or the name of a registered window message.
+UINT MessageNumber(const char* text) {
+  char* end = nullptr;
+  const auto number = std::strtoul(text, &end, 0);
+  return end != text && *end == '\0' ? static_cast<UINT>(number) : RegisterWindowMessageA(text);
+}
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) {
@@ -144,7 +153,7 @@ int Post(const char* spec, char** args) {
   if (window == nullptr) {
     return kFailed;
   }
-  return PostMessageA(window, static_cast<UINT>(Number(args[0])), static_cast<WPARAM>(Number(args[1])),
+  return PostMessageA(window, MessageNumber(args[0]), static_cast<WPARAM>(Number(args[1])),
                       static_cast<LPARAM>(Number(args[2])))
              ? kDone
              : kFailed;
@@ -156,7 +165,7 @@ int Send(const char* spec, char** args) {
     return kFailed;
   }
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(window, static_cast<UINT>(Number(args[0])), static_cast<WPARAM>(Number(args[1])),
+  if (!SendMessageTimeoutA(window, MessageNumber(args[0]), static_cast<WPARAM>(Number(args[1])),
                            static_cast<LPARAM>(Number(args[2])), SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &result)) {
     std::fprintf(stderr, "e2e-driver: %s did not answer\n", spec);
     return kFailed;
@@ -212,6 +221,18 @@ int Keys(const char* spec, int count, char** keys) {
     }
   }
   return kDone;
+}
+
+int TrayDelete(const char* spec, const char* id) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  NOTIFYICONDATAA data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window;
+  data.uID = static_cast<UINT>(Number(id));
+  return Shell_NotifyIconA(NIM_DELETE, &data) ? kDone : kFailed;
 }
 
 void PrintHex(const char* label, const char* text) {
@@ -274,6 +295,7 @@ int Run(int argc, char** argv) {
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
   if (command == "click" && extra == 1) return Click(args[0]);
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);
+  if (command == "tray-delete" && extra == 2) return TrayDelete(args[0], args[1]);
   if (command == "translate" && extra == 2) return Translate(args[0], args[1]);
   std::fputs(kUsageText, stderr);
   return kUsage;

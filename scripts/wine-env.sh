@@ -100,10 +100,16 @@ wine_env_make_template() {
     [ -f "$template/.pontiro-ready" ] && exit 0
     local work="$template.new.$$"
     rm -rf "$work"
+    # A failed attempt leaves neither a server nor a half-made prefix behind.
+    trap 'wine_env_stop_server; rm -rf "$work"' EXIT
     wine_env_use_prefix "$work"
     wine_env_start_server
-    wineboot -i </dev/null >"$work.log" 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work.log" 2>&1
+    if ! wineboot -i </dev/null >"$work.log" 2>&1 ||
+       ! wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work.log" 2>&1; then
+      wine_env_log "making the prefix failed:"
+      cat "$work.log" >&2
+      exit 1
+    fi
     wine_env_stop_server
     touch "$work/.pontiro-ready"
     rm -rf "$template"

@@ -11,6 +11,12 @@ LinkManagement::LinkManagement(Program& program, TfrmMain& form)
       m_withdrawal(program, form, m_switch, m_setIncomingState),
       m_monitor(program, form, m_switch, m_withdrawal, m_setIncomingState) {}
 
+void LinkManagement::SetIncomingSwitch(IncomingSwitch setIncomingState) {
+  // The withdrawal and the monitor call it only under the switch.
+  auto hold = m_switch.Hold();
+  m_setIncomingState = std::move(setIncomingState);
+}
+
 void LinkManagement::WMPowerBroadcast(uintptr_t event) {
   if (event == kPowerResumeSuspend) {
     m_monitor.Resume();

@@ -21,8 +21,8 @@ class LinkManagement {
   int PrepareLink() { return m_preparation.PrepareLink(); }
   // WM_POWERBROADCAST's own steps; the caller passes the message on to the default handling.
   void WMPowerBroadcast(uintptr_t event);
-  // The incoming folder installs its switch here.
-  void SetIncomingSwitch(IncomingSwitch setIncomingState) { m_setIncomingState = std::move(setIncomingState); }
+  // The incoming folder installs its switch here, on any thread.
+  void SetIncomingSwitch(IncomingSwitch setIncomingState);
 
   LinkSwitch& Switch() { return m_switch; }
   LinkMonitor& Monitor() { return m_monitor; }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "LinkTest.h"
+#include "support/FakeLanguageLibrary.h"
 
 namespace pontiro {
 namespace {
@@ -178,6 +179,32 @@ TEST_F(LinkMonitorTest, ExitRemovesTheAddressesOfThePreparedLink) {
   const std::vector<std::string> deletes = Journal("DeleteIP");
   EXPECT_THAT(std::vector<std::string>(deletes.end() - 2, deletes.end()), ElementsAre("DeleteIP(2) = 0", "DeleteIP(4) = 0"));
   EXPECT_THAT(lab->Addresses(), IsEmpty());
+}
+
+TEST_F(LinkMonitorTest, EveryBalloonIsTranslated) {
+  FakeLanguageLibrary::Install(process.libraries, machine.files, kFolder, "Japanese",
+                               {{"Set IP address failed.", "J-failed"},
+                                {"There is no network media connected.", "J-no-media"},
+                                {"Network media disconnected.", "J-disconnected"},
+                                {"Ready for suspend.", "J-suspend"},
+                                {"Can't find unused IP Address.", "J-no-address"}});
+  StartOn("adapter 0 media off\nadapter 0 media on at 1000\noption result AddIP 3 call 1\n");
+  EXPECT_EQ(frmMain().PrepareLink(), 3);
+  machine.clock.Advance(1000ms);
+  EXPECT_EQ(frmMain().PrepareLink(), 3);
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  Power(LinkManagement::kPowerSuspend);
+  Power(LinkManagement::kPowerResumeSuspend);
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  lab->SetMedia(0, false);
+  Cycle();
+  Exit();
+
+  std::string everyHost = "adapter 0 media on\n";
+  for (int host = 2; host <= 9; ++host) everyHost += "host 192.168.123." + std::to_string(host) + "\n";
+  StartOn(everyHost.c_str());
+  EXPECT_EQ(frmMain().PrepareLink(), 2);
+  EXPECT_THAT(Balloons(), ElementsAre("J-failed\nJ-no-media", "J-disconnected", "J-suspend", "J-disconnected", "J-no-address"));
 }
 
 }  // namespace

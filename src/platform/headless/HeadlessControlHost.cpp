@@ -20,9 +20,19 @@ Control* FindAt(Control& control, int x, int y) {
   return &control;
 }
 
+void RepaintTree(Control& control) {
+  control.Repaint();
+  for (Control* child : control.Children()) RepaintTree(*child);
+}
+
 }  // namespace
 
-HeadlessControlHost::HeadlessControlHost(Control& root) : m_root(root) { m_root.AttachHost(this); }
+HeadlessControlHost::HeadlessControlHost(Control& root) : m_root(root) {
+  m_root.AttachHost(this);
+  // Controls made before the host drew without text: now they can draw it all.
+  RepaintTree(m_root);
+  m_text.ClearCalls();
+}
 
 HeadlessControlHost::~HeadlessControlHost() { m_root.AttachHost(nullptr); }
 

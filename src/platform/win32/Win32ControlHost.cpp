@@ -1,0 +1,341 @@
+#include "platform/win32/Win32ControlHost.h"
+
+#include <vector>
+
+#include "platform/win32/GdiGuards.h"
+#include "ui/Assertion.h"
+
+namespace pontiro {
+namespace {
+
+constexpr char kFormClass[] = "PontiroSkinForm";
+constexpr char kControlClass[] = "PontiroSkinControl";
+
+// Our region becomes a system region only here, at the border to the system.
+HRGN ToSystemRegion(const Region& region) {
+  const std::vector<Rect>& boxes = region.Boxes();
+  std::vector<char> data(sizeof(RGNDATAHEADER) + boxes.size() * sizeof(RECT));
+  auto* header = reinterpret_cast<RGNDATA*>(data.data());
+  header->rdh.dwSize = sizeof(RGNDATAHEADER);
+  header->rdh.iType = RDH_RECTANGLES;
+  header->rdh.nCount = static_cast<DWORD>(boxes.size());
+  header->rdh.nRgnSize = static_cast<DWORD>(boxes.size() * sizeof(RECT));
+  const Rect bounds = region.Bounds();
+  header->rdh.rcBound = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+  auto* rects = reinterpret_cast<RECT*>(header->Buffer);
+  for (size_t i = 0; i < boxes.size(); ++i) rects[i] = {boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom};
+  HRGN hrgn = ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), header);
+  KV_ASSERT(hrgn != NULL);
+  return hrgn;
+}
+
+void RegisterClassOnce(HINSTANCE instance, const char* name, WNDPROC procedure) {
+  WNDCLASSA existing{};
+  if (::GetClassInfoA(instance, name, &existing)) return;
+  WNDCLASSA cls{};
+  cls.lpfnWndProc = procedure;
+  cls.hInstance = instance;
+  cls.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  cls.lpszClassName = name;
+  ::RegisterClassA(&cls);
+}
+
+}  // namespace
+
+Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, const std::string& title)
+    : m_instance(instance), m_root(root) {
+  RegisterClassOnce(instance, kFormClass, WindowProc);
+  RegisterClassOnce(instance, kControlClass, WindowProc);
+  m_root.AttachHost(this);
+  HWND window = ::CreateWindowExA(0, kFormClass, title.c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, m_root.Width(),
+                                  m_root.Height(), nullptr, nullptr, instance, nullptr);
+  ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  m_windows[&m_root] = window;
+  m_controls[window] = &m_root;
+  for (Control* child : m_root.Children()) CreateWindows(*child, window);
+  if (m_root.WindowRegion()) WindowRegionChanged(m_root, false);
+  RepaintTree(m_root);
+}
+
+void Win32ControlHost::RepaintTree(Control& control) {
+  // Controls made before the host drew without the system's text: now they can draw it all.
+  control.Repaint();
+  for (Control* child : control.Children()) RepaintTree(*child);
+}
+
+Win32ControlHost::~Win32ControlHost() {
+  m_root.AttachHost(nullptr);
+  const HWND root = WindowOf(m_root);
+  if (root) ::SetWindowLongPtrA(root, GWLP_USERDATA, 0);
+  m_controls.clear();
+  m_windows.clear();
+  if (root) ::DestroyWindow(root);
+}
+
+void Win32ControlHost::CreateWindows(Control& control, HWND parent) {
+  if (!control.IsWindowed()) return;
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  if (control.Visible()) style |= WS_VISIBLE;
+  if (!control.Enabled()) style |= WS_DISABLED;
+  HWND window = ::CreateWindowExA(0, kControlClass, control.Text().c_str(), style, control.Left(), control.Top(),
+                                  control.Width(), control.Height(), parent, nullptr, m_instance, nullptr);
+  m_windows[&control] = window;
+  m_controls[window] = &control;
+  if (control.WindowRegion()) WindowRegionChanged(control, false);
+  for (Control* child : control.Children()) CreateWindows(*child, window);
+}
+
+HWND Win32ControlHost::WindowOf(const Control& control) const {
+  auto it = m_windows.find(&control);
+  return it == m_windows.end() ? nullptr : it->second;
+}
+
+Control& Win32ControlHost::WindowedOwner(Control& control) const {
+  Control* c = &control;
+  while (!c->IsWindowed() && c->Parent()) c = c->Parent();
+  return *c;
+}
+
+void Win32ControlHost::ShowCentred() {
+  const int x = (::GetSystemMetrics(SM_CXSCREEN) - m_root.Width()) / 2;
+  const int y = (::GetSystemMetrics(SM_CYSCREEN) - m_root.Height()) / 2;
+  ::SetWindowPos(RootWindow(), HWND_TOP, x, y, m_root.Width(), m_root.Height(), SWP_SHOWWINDOW);
+  ::UpdateWindow(RootWindow());
+}
+
+void Win32ControlHost::SetFocusedControl(Control* control) {
+  if (control == m_focus) return;
+  HWND window = control ? WindowOf(*control) : nullptr;
+  if (window) {
+    ::SetFocus(window);  // WM_KILLFOCUS and WM_SETFOCUS tell both controls
+  } else {
+    Control* old = m_focus;
+    m_focus = control;
+    if (old) old->DoExit();
+  }
+}
+
+void Win32ControlHost::SetCaptureControl(Control* control) {
+  if (control == m_capture) return;
+  Control* old = m_capture;
+  m_capture = control;
+  m_changingCapture = true;
+  if (control) {
+    ::SetCapture(WindowOf(WindowedOwner(*control)));
+  } else {
+    ::ReleaseCapture();
+  }
+  m_changingCapture = false;
+  if (old) old->CaptureLost();
+}
+
+void Win32ControlHost::Invalidate(Control& control) {
+  Control& owner = WindowedOwner(control);
+  HWND window = WindowOf(owner);
+  if (!window) return;
+  if (&owner == &control) {
+    ::InvalidateRect(window, nullptr, FALSE);
+  } else {
+    RECT r{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()};
+    ::InvalidateRect(window, &r, FALSE);
+  }
+}
+
+void Win32ControlHost::WindowRegionChanged(Control& control, bool redraw) {
+  HWND window = WindowOf(control);
+  if (!window || !control.IsWindowed()) return;
+  // The system owns the region it is given.
+  HRGN region = control.WindowRegion() ? ToSystemRegion(*control.WindowRegion()) : nullptr;
+  ::SetWindowRgn(window, region, redraw ? TRUE : FALSE);
+}
+
+void Win32ControlHost::BoundsChanged(Control& control) {
+  if (HWND window = WindowOf(control); window && &control != &m_root) {
+    ::SetWindowPos(window, nullptr, control.Left(), control.Top(), control.Width(), control.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE | (control.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  } else if (!control.IsWindowed() && control.Parent()) {
+    Invalidate(*control.Parent());
+  }
+}
+
+void Win32ControlHost::EnabledChanged(Control& control) {
+  if (HWND window = WindowOf(control)) ::EnableWindow(window, control.Enabled() ? TRUE : FALSE);
+}
+
+void Win32ControlHost::ControlRemoved(Control& control) {
+  if (m_focus == &control) m_focus = nullptr;
+  if (m_capture == &control) m_capture = nullptr;
+  if (m_pressed == &control) m_pressed = nullptr;
+  if (HWND window = WindowOf(control)) {
+    m_controls.erase(window);
+    m_windows.erase(&control);
+    ::DestroyWindow(window);
+  }
+}
+
+Point Win32ControlHost::CursorInRoot() const {
+  POINT p;
+  ::GetCursorPos(&p);
+  ::ScreenToClient(RootWindow(), &p);
+  return {p.x, p.y};
+}
+
+Control* Win32ControlHost::ControlAtCursor() const {
+  const Point p = CursorInRoot();
+  Control* found = &m_root;
+  Point at = p;
+  // Windowed children above graphic ones, later above earlier, as the windows lie.
+  for (bool descended = true; descended;) {
+    descended = false;
+    for (int pass = 0; pass < 2 && !descended; ++pass) {
+      const auto& children = found->Children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Control& child = **it;
+        if (child.IsWindowed() != (pass == 0) || !child.Visible()) continue;
+        const int cx = at.x - child.Left(), cy = at.y - child.Top();
+        if (cx < 0 || cy < 0 || cx >= child.Width() || cy >= child.Height()) continue;
+        if (child.WindowRegion() && !child.WindowRegion()->Contains(cx, cy)) continue;
+        found = &child;
+        at = {cx, cy};
+        descended = true;
+        break;
+      }
+    }
+  }
+  for (Control* c = found; c; c = c->Parent()) {
+    if (!c->Enabled()) return nullptr;
+  }
+  return found;
+}
+
+void Win32ControlHost::MouseDown(MouseButton button) {
+  Control* target = m_capture ? m_capture : ControlAtCursor();
+  if (!target) return;
+  if (button == MouseButton::Left) {
+    SetCaptureControl(target);
+    m_pressed = target;
+  }
+  const Point p = CursorInRoot(), o = target->Origin();
+  target->MouseDown(button, p.x - o.x, p.y - o.y);
+}
+
+void Win32ControlHost::MouseUp(MouseButton button) {
+  Control* target = m_capture ? m_capture : ControlAtCursor();
+  if (!target) return;
+  const Point p = CursorInRoot(), o = target->Origin();
+  const int x = p.x - o.x, y = p.y - o.y;
+  target->MouseUp(button, x, y);
+  if (button != MouseButton::Left) return;
+  if (m_pressed == target) {
+    m_pressed = nullptr;
+    if (x >= 0 && y >= 0 && x < target->Width() && y < target->Height()) target->Click();
+  }
+  if (m_capture == target && !target->KeepsCaptureAfterPress()) SetCaptureControl(nullptr);
+}
+
+void Win32ControlHost::Paint(Control& control, HWND window) {
+  PAINTSTRUCT ps;
+  HDC dc = ::BeginPaint(window, &ps);
+  Bitmap picture(control.Width(), control.Height(), Bitmap::Format::Bits32, PixelOf(m_colors.Lookup(COLOR_BTNFACE)));
+  Canvas canvas(picture, m_text);
+  control.Paint(canvas);
+  for (Control* child : control.Children()) {
+    if (child->IsWindowed() || !child->Visible() || child->Width() <= 0 || child->Height() <= 0) continue;
+    Bitmap part(child->Width(), child->Height());
+    Canvas(part, m_text).Draw(-child->Left(), -child->Top(), picture);
+    Canvas childCanvas(part, m_text);
+    child->Paint(childCanvas);
+    canvas.Draw(child->Left(), child->Top(), part);
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = picture.Width();
+  info.bmiHeader.biHeight = -picture.Height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  if (!picture.IsEmpty()) {
+    ::SetDIBitsToDevice(dc, 0, 0, picture.Width(), picture.Height(), 0, 0, 0, picture.Height(), picture.Row(0), &info,
+                        DIB_RGB_COLORS);
+  }
+  ::EndPaint(window, &ps);
+}
+
+LRESULT CALLBACK Win32ControlHost::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) return ::DefWindowProcA(window, msg, wParam, lParam);
+  // Every window of a tree belongs to the host of the tree's root.
+  HWND top = window;
+  while (::GetParent(top)) top = ::GetParent(top);
+  auto* host = reinterpret_cast<Win32ControlHost*>(::GetWindowLongPtrA(top, GWLP_USERDATA));
+  if (!host) return ::DefWindowProcA(window, msg, wParam, lParam);
+  auto it = host->m_controls.find(window);
+  if (it == host->m_controls.end()) return ::DefWindowProcA(window, msg, wParam, lParam);
+  return host->Handle(*it->second, window, msg, wParam, lParam);
+}
+
+LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      Paint(control, window);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel; erasing first would only flicker
+    case WM_MOUSEMOVE: {
+      Control* target = m_capture ? m_capture : ControlAtCursor();
+      if (target) {
+        const Point p = CursorInRoot(), o = target->Origin();
+        target->MouseMove(p.x - o.x, p.y - o.y);
+      }
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      MouseDown(MouseButton::Left);
+      return 0;
+    case WM_RBUTTONDOWN:
+      MouseDown(MouseButton::Right);
+      return 0;
+    case WM_LBUTTONUP:
+      MouseUp(MouseButton::Left);
+      return 0;
+    case WM_RBUTTONUP:
+      MouseUp(MouseButton::Right);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (!m_changingCapture && m_capture) {
+        Control* lost = m_capture;
+        m_capture = nullptr;
+        lost->CaptureLost();
+      }
+      return 0;
+    case WM_SETFOCUS:
+      m_focus = &control;
+      control.DoEnter();
+      return 0;
+    case WM_KILLFOCUS: {
+      auto next = m_controls.find(reinterpret_cast<HWND>(wParam));
+      m_focus = next == m_controls.end() ? nullptr : next->second;
+      control.DoExit();
+      return 0;
+    }
+    case WM_KEYDOWN: {
+      int key = static_cast<int>(wParam);
+      if (m_focus) m_focus->KeyDown(key);
+      return 0;
+    }
+    case WM_KEYUP: {
+      int key = static_cast<int>(wParam);
+      if (m_focus) m_focus->KeyUp(key);
+      return 0;
+    }
+    case WM_CHAR: {
+      char key = static_cast<char>(wParam);
+      if (m_focus) m_focus->KeyPress(key);
+      return 0;
+    }
+    default:
+      return ::DefWindowProcA(window, msg, wParam, lParam);
+  }
+}
+
+}  // namespace pontiro

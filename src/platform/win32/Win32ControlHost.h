@@ -1,0 +1,70 @@
+#pragma once
+// Realizes a tree of controls on the real system: the root becomes a borderless top-level
+// window, every windowed control a child window painted from the control, cut by its window
+// region, with the system's focus, capture and input. Graphic controls are painted and
+// hit-tested by their window.
+#include <map>
+#include <string>
+
+#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Win32SystemColors.h"
+#include "platform/win32/Win32TextPainter.h"
+#include "ui/Control.h"
+#include "ui/ControlHost.h"
+
+namespace pontiro {
+
+class Win32ControlHost : public ControlHost {
+ public:
+  // Creates the windows for the tree as it is now (controls added later get none).
+  Win32ControlHost(HINSTANCE instance, Control& root, const std::string& title);
+  ~Win32ControlHost() override;
+  Win32ControlHost(const Win32ControlHost&) = delete;
+  Win32ControlHost& operator=(const Win32ControlHost&) = delete;
+
+  HWND RootWindow() const { return WindowOf(m_root); }
+  // Shows the root window centred on the screen.
+  void ShowCentred();
+  int ModalResult() const { return m_modalResult; }
+
+  Control* FocusedControl() const override { return m_focus; }
+  void SetFocusedControl(Control* control) override;
+  Control* CaptureControl() const override { return m_capture; }
+  void SetCaptureControl(Control* control) override;
+  void Invalidate(Control& control) override;
+  void WindowRegionChanged(Control& control, bool redraw) override;
+  void BoundsChanged(Control& control) override;
+  void EnabledChanged(Control& control) override;
+  void ControlRemoved(Control& control) override;
+  void SetModalResult(int result) override { m_modalResult = result; }
+  TextPainter& Text() override { return m_text; }
+  const SystemColors& Colors() const override { return m_colors; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(Control& control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  void CreateWindows(Control& control, HWND parent);
+  void RepaintTree(Control& control);
+  HWND WindowOf(const Control& control) const;
+  // The windowed control that paints `control` (itself when windowed).
+  Control& WindowedOwner(Control& control) const;
+  Point CursorInRoot() const;
+  Control* ControlAtCursor() const;
+  void Paint(Control& control, HWND window);
+  void MouseDown(MouseButton button);
+  void MouseUp(MouseButton button);
+
+  HINSTANCE m_instance;
+  Control& m_root;
+  std::map<const Control*, HWND> m_windows;
+  std::map<HWND, Control*> m_controls;
+  Control* m_focus = nullptr;
+  Control* m_capture = nullptr;
+  Control* m_pressed = nullptr;
+  bool m_changingCapture = false;
+  int m_modalResult = 0;
+  Win32TextPainter m_text;
+  Win32SystemColors m_colors;
+};
+
+}  // namespace pontiro

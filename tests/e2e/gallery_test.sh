@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The skin gallery under Wine: a borderless dialog cut at its key-coloured corners, dressed in
+# the skin's frame and buttons; a click on the close box ends it.
+source "$(dirname "$0")/e2e-lib.sh"
+e2e_setup
+
+gallery="$(dirname "$PONTIRO_DIST_DIR")/test-tools/skin-gallery.exe"
+[ -f "$gallery" ] || e2e_fail "no gallery at $gallery: build the win32 tree first"
+
+e2e_step "start the gallery"
+wine_env_start "$E2E_WORK/gallery.out" "$gallery"
+gallery_pid=$WINE_ENV_PID
+e2e_driver wait-window "PontiroSkinForm|Pontiro skin gallery" 20000 >/dev/null || e2e_fail "the gallery never answered"
+line=$(e2e_driver list | grep 'class="PontiroSkinForm"') || e2e_fail "no gallery window"
+IFS=, read -r x y w h <<<"$(e2e_rect "$line")"
+[ "$w" = 420 ] && [ "$h" = 210 ] || e2e_fail "unexpected size: $line"
+sleep 0.5
+shot="$E2E_ARTIFACTS/gallery.png"
+wine_env_screenshot "$shot"
+/usr/bin/convert "$shot" -crop "$((w + 20))x$((h + 20))+$((x - 10))+$((y - 10))" +repage "$E2E_ARTIFACTS/dialog.png"
+
+pixel() { /usr/bin/convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
+
+e2e_step "the window is cut at the key-coloured corner pixels"
+outside=$(pixel $((x - 3)) $((y - 3)))
+for corner in "$x $y" "$((x + w - 1)) $y" "$x $((y + h - 1))" "$((x + w - 1)) $((y + h - 1))"; do
+  # shellcheck disable=SC2086
+  got=$(pixel $corner)
+  [ "$got" = "$outside" ] || e2e_fail "corner ($corner) shows $got, not the screen behind the window ($outside)"
+done
+keys=$(/usr/bin/convert "$E2E_ARTIFACTS/dialog.png" -fill black +opaque 'rgb(255,126,241)' -fill white -opaque 'rgb(255,126,241)' -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$keys" = 0 ] || e2e_fail "$keys key-coloured pixels are on the screen"
+
+e2e_step "the frame, the panel and the buttons are drawn"
+title=$(pixel $((x + 200)) $((y + 20)))
+panel=$(pixel $((x + 200)) $((y + 60)))
+[ "$title" != "$outside" ] && [ "$title" != "$panel" ] || e2e_fail "title $title, panel $panel, screen $outside"
+e2e_shows_picture "$shot" "$((x + w - 50)),$y,43,18" || e2e_fail "the close box is blank"
+e2e_shows_picture "$shot" "$((x + w - 152)),$((y + h - 53)),108,23" || e2e_fail "the Cancel button is blank"
+button_edge=$(pixel $((x + w - 152)) $((y + h - 53)))
+[ "$button_edge" = "234,234,234" ] || e2e_fail "the Cancel button's corner shows $button_edge"
+
+e2e_step "the close box ends the gallery"
+xdotool mousemove $((x + w - 28)) $((y + 8)) click 1
+e2e_expect_exit "$gallery_pid" 15

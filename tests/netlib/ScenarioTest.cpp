@@ -38,6 +38,14 @@ option xpfirewall 1
     EXPECT_EQ(s.xpFirewall, 1);
 }
 
+TEST(ScenarioTest, ReadsAWindowsFileWithByteOrderMarkAndCrLf)
+{
+    Scenario s = ParseScenario("\xEF\xBB\xBF# made in Notepad\r\nadapter 0 media on\r\nhost 192.168.123.3 name PEER\r\n");
+    ASSERT_EQ(s.adapters.size(), 1u);
+    ASSERT_EQ(s.hosts.size(), 1u);
+    EXPECT_EQ(s.hosts[0].name, "PEER");
+}
+
 TEST(ScenarioTest, EmptyTextIsANetworkWithoutAdapters)
 {
     Scenario s = ParseScenario("# nothing\n\n");

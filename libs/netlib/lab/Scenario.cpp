@@ -62,6 +62,10 @@ class Parser {
 public:
     Scenario Run(std::string_view text)
     {
+        // Editors on Windows may begin the file with a byte-order mark; lines may end in CR LF.
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+        }
         std::size_t start = 0;
         while (start <= text.size()) {
             std::size_t end = text.find('\n', start);

@@ -41,14 +41,8 @@ labnet::Scenario ReadScenario(const std::filesystem::path& folder)
     }
     std::ostringstream text;
     text << in.rdbuf();
-    std::string content = text.str();
-    for (char& c : content) {
-        if (c == '\r') {
-            c = ' ';
-        }
-    }
     try {
-        return labnet::ParseScenario(content);
+        return labnet::ParseScenario(text.str());
     } catch (const labnet::ScenarioError& error) {
         std::ofstream(folder / "KvNetlib.lab.error", std::ios::binary | std::ios::trunc)
             << "KvNetlib.lab " << error.what() << "\n";

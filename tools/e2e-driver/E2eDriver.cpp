@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "KvMultiLangApi.h"
 #include "WindowSpec.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skin/KvButtonTx.h"
+#include "skin/SkinArtSource.h"
 #include "ui/Bitmap.h"
 
 namespace pontiro {
@@ -11,11 +12,12 @@ inline constexpr Color kCloseButtonTransparentColor = 12430189;
 inline constexpr Color kTextButtonTransparentColor = 15395562;
 
 // Image1 to Image9's pictures.
-std::array<Bitmap, 9> SkinFramePictures();
-Bitmap SkinPicture(std::string_view name);
+std::array<Bitmap, 9> SkinFramePictures(const SkinArtSource& art);
+// The named picture; empty when it is missing or unreadable.
+Bitmap SkinPicture(const SkinArtSource& art, std::string_view name);
 // The close button: 43 x 18, four looks, no caption.
-void ApplyCloseButtonSkin(KvButtonTx& button);
+void ApplyCloseButtonSkin(const SkinArtSource& art, KvButtonTx& button);
 // The text button: 108 x 23, four looks.
-void ApplyTextButtonSkin(KvButtonTx& button);
+void ApplyTextButtonSkin(const SkinArtSource& art, KvButtonTx& button);
 
 }  // namespace pontiro

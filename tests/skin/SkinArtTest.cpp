@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessControlHost.h"
+#include "platform/headless/HeadlessSkinArt.h"
 #include "skin/ColorKeyRegion.h"
 #include "skin/NinePieceFrame.h"
 
@@ -10,9 +11,10 @@ namespace pontiro {
 namespace {
 
 constexpr Color kKey = RgbColor(255, 126, 241);
+const HeadlessSkinArt kArt;
 
 TEST(SkinArtTest, FramePicturesHaveTheirSizesAndTheKeyAtTheTopLeft) {
-  const std::array<Bitmap, 9> pictures = SkinFramePictures();
+  const std::array<Bitmap, 9> pictures = SkinFramePictures(kArt);
   const std::array<std::pair<int, int>, 9> sizes{{{29, 55}, {12, 55}, {91, 55}, {29, 62}, {91, 62}, {29, 38}, {12, 38}, {91, 38}, {12, 62}}};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(pictures[i].Width(), sizes[i].first) << "Image" << i + 1;
@@ -34,8 +36,8 @@ TEST(SkinArtTest, ButtonsCarryTheirTransparentColourInTheBottomLeftPixel) {
   Control form(nullptr);
   HeadlessControlHost host(form);
   KvButtonTx close(&form), text(&form);
-  ApplyCloseButtonSkin(close);
-  ApplyTextButtonSkin(text);
+  ApplyCloseButtonSkin(kArt, close);
+  ApplyTextButtonSkin(kArt, text);
   EXPECT_EQ(close.BoundsRect(), (Rect{0, 0, 43, 18}));
   EXPECT_EQ(text.BoundsRect(), (Rect{0, 0, 108, 23}));
   EXPECT_EQ(close.TransparentColor(), 12430189);
@@ -51,7 +53,7 @@ TEST(SkinArtTest, ButtonsCarryTheirTransparentColourInTheBottomLeftPixel) {
 TEST(SkinArtTest, DialogWindowIsCutOnlyAtTheCorners) {
   Control form(nullptr);
   form.SetBounds(0, 0, 420, 300);
-  NinePieceFrame frame(form, SkinFramePictures(), 420, 300, {24, 48, 396, 286});
+  NinePieceFrame frame(form, SkinFramePictures(kArt), 420, 300, {24, 48, 396, 286});
   const Region region = frame.BuildRegion();
   for (Point p : {Point{0, 0}, Point{419, 0}, Point{0, 299}, Point{419, 299}}) EXPECT_FALSE(region.Contains(p.x, p.y));
   for (Point p : {Point{10, 0}, Point{0, 150}, Point{210, 150}, Point{419, 150}, Point{210, 299}}) {

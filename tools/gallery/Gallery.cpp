@@ -4,6 +4,7 @@
 
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32ControlHost.h"
+#include "platform/win32/Win32SkinArt.h"
 #include "platform/win32/Win32UiPlatform.h"
 #include "skin/KvButtonTx.h"
 #include "skin/NinePieceFrame.h"
@@ -14,6 +15,7 @@ using namespace pontiro;
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Win32UiPlatform ui(instance, "Skin gallery");
+  const Win32SkinArt art;
   constexpr int kWidth = 420, kHeight = 210;
   Font font;
   font.name = "Arial";
@@ -23,7 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Control form(nullptr);
   form.SetFont(font);
   form.SetBounds(0, 0, kWidth, kHeight);
-  NinePieceFrame frame(form, SkinFramePictures(), kWidth, kHeight, {24, 48, kWidth - 24, kHeight - 14});
+  NinePieceFrame frame(form, SkinFramePictures(art), kWidth, kHeight, {24, 48, kWidth - 24, kHeight - 14});
 
   Label title(&form);
   Font titleFont = font;
@@ -45,15 +47,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   detail.SetText("OFFICE-PC    192.168.123.3    shared folder");
 
   KvButtonTx close(&form);
-  ApplyCloseButtonSkin(close);
+  ApplyCloseButtonSkin(art, close);
   close.SetBounds(kWidth - 50, 0, 43, 18);
   KvButtonTx ok(&form);
-  ApplyTextButtonSkin(ok);
+  ApplyTextButtonSkin(art, ok);
   ok.SetBounds(kWidth - 24 - 20 - 2 * 108 - 10, kHeight - 14 - 16 - 23, 108, 23);
   ok.SetText("Open");
   ok.SetModalResult(1);
   KvButtonTx cancel(&form);
-  ApplyTextButtonSkin(cancel);
+  ApplyTextButtonSkin(art, cancel);
   cancel.SetBounds(kWidth - 24 - 20 - 108, kHeight - 14 - 16 - 23, 108, 23);
   cancel.SetText("Cancel");
   cancel.SetModalResult(2);

@@ -200,8 +200,9 @@ void TfrmMain::Connect1Click() {
   try {
     if (PrepareLink() != 0) return;
   } catch (const std::exception& error) {
+    // The link is in place when the preparation fails this way (a refused configuration
+    // write), so the peer list still opens; the user is told what went wrong first.
     App().ShowException(error);
-    return;
   }
   MenuItem* connect = FindMenuItem("Connect2");
   connect->SetEnabled(false);

@@ -182,10 +182,10 @@ TEST_F(LinkPreparationTest, RefusedConfigurationWriteEndsWithTheErrorButTheAddre
   EXPECT_EQ(Journal("DeleteIP").back(), "DeleteIP(2) = 0") << "the address goes at exit";
 }
 
-TEST_F(LinkPreparationTest, RefusedConfigurationWriteOnConnectShowsTheErrorAndNoPeerList) {
+TEST_F(LinkPreparationTest, RefusedConfigurationWriteOnConnectShowsTheErrorThenThePeerList) {
   StartOn("adapter 0 media on\n");
   machine.files.SetReadOnly(kFolder, true);
-  EXPECT_FALSE(Connect());
+  EXPECT_TRUE(Connect()) << "the link is in place, so the peers can be listed";
   const auto shown = process.messageBoxes.Shown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, std::string("Unable to write to ") + kConfigPath);

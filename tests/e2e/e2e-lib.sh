@@ -12,9 +12,12 @@ export LANG=C LC_ALL=C
 
 readonly E2E_MAIN="TfrmMain|KORVAT Pontiro"
 readonly E2E_START_TIMEOUT_MS=20000
+# Below ctest's TIMEOUT, so that a stuck test still tears down and keeps its artefacts.
+readonly E2E_DEADLINE_SECONDS=${E2E_DEADLINE_SECONDS:-150}
 
 E2E_WORK=
 E2E_APP=
+E2E_WATCHDOG=
 E2E_RUNS=0
 
 e2e_step() { echo "--- $*"; }
@@ -35,6 +38,15 @@ e2e_setup() {
   # Not named after the test: the program reads "-debug" in its own path as the debug switch.
   E2E_WORK=$(mktemp -d /tmp/pontiro-e2e.XXXXXX)
   trap e2e_teardown EXIT
+  trap 'echo "FAIL: interrupted or past the deadline of ${E2E_DEADLINE_SECONDS} s" >&2; exit 124' TERM INT
+  local test_shell=$$
+  (
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep "$E2E_DEADLINE_SECONDS" &
+    sleeper=$!
+    wait "$sleeper" && kill -TERM "$test_shell"
+  ) &
+  E2E_WATCHDOG=$!
   # Each test changes files beside the exe, so each works on its own copy.
   cp -a "$PONTIRO_DIST_DIR" "$E2E_WORK/app"
   E2E_APP=$E2E_WORK/app
@@ -54,6 +66,10 @@ e2e_teardown() {
       [ -n "$E2E_APP" ] && [ -f "$E2E_APP/$f" ] && cp "$E2E_APP/$f" "$E2E_ARTIFACTS/"
     done
     cp "$E2E_WORK"/*.out "$E2E_WORK"/*.err "$E2E_ARTIFACTS/" 2>/dev/null
+  fi
+  if [ -n "$E2E_WATCHDOG" ]; then
+    kill -TERM "$E2E_WATCHDOG" 2>/dev/null
+    wait "$E2E_WATCHDOG" 2>/dev/null
   fi
   if ! wine_env_teardown; then
     echo "FAIL: processes of the test's prefix outlived its wineserver" >&2

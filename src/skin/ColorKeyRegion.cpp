@@ -39,16 +39,10 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
   const Scan scan(key, tolerance);
   RectBatch batch;
   Region result;
-  bool haveResult = false;
   auto flush = [&] {
     if (observer) observer(batch.Rects(), batch.Bounds(), batch.Capacity());
-    Region part = Region::FromRects(batch.Rects());
-    if (haveResult) {
-      result.Union(part);
-    } else {
-      result = std::move(part);
-      haveResult = true;
-    }
+    // The first batch becomes the result; later ones are united with it.
+    result.UnionRowOrdered(batch.Rects());
     batch.Reset();
   };
   auto scanRows = [&](auto transparent) {

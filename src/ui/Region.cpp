@@ -10,7 +10,15 @@ namespace {
 // above it when both cover the same x spans without a gap between them.
 class BandWriter {
  public:
-  explicit BandWriter(std::vector<Rect>& out) : m_out(out) {}
+  explicit BandWriter(std::vector<Rect>& out) : m_out(out) {
+    // Bands already written count as the previous band for merging.
+    if (!m_out.empty()) {
+      size_t start = m_out.size() - 1;
+      while (start > 0 && m_out[start - 1].top == m_out.back().top) --start;
+      m_previousStart = start;
+      m_hasPrevious = true;
+    }
+  }
 
   void Begin(int top, int bottom) {
     m_top = top;
@@ -155,6 +163,38 @@ Region Region::FromRects(std::span<const Rect> rects) {
     parts = std::move(next);
   }
   return parts.empty() ? Region() : std::move(parts.front());
+}
+
+void Region::UnionRowOrdered(std::span<const Rect> rects) {
+  if (rects.empty()) return;
+  if (!IsInRowOrder(rects) || (!m_boxes.empty() && rects.front().top < m_boxes.back().top)) {
+    Union(FromRects(rects));
+    return;
+  }
+  // Rows that reach into this region's last band go through the general union; everything
+  // below it is written straight after the last band.
+  size_t head = 0;
+  if (!m_boxes.empty()) {
+    const int bottom = m_boxes.back().bottom;
+    while (head < rects.size() && rects[head].top < bottom) ++head;
+    if (head > 0) Union(FromRects(rects.first(head)));
+  }
+  if (head == rects.size()) return;
+  Rect bounds = m_boxes.empty() ? Rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : m_bounds;
+  BandWriter writer(m_boxes);
+  for (size_t i = head; i < rects.size();) {
+    size_t end = i + 1;
+    while (end < rects.size() && rects[end].top == rects[i].top) ++end;
+    writer.Begin(rects[i].top, rects[i].bottom);
+    for (size_t k = i; k < end; ++k) writer.Span(rects[k].left, rects[k].right);
+    writer.End();
+    bounds.left = std::min(bounds.left, rects[i].left);
+    bounds.right = std::max(bounds.right, rects[end - 1].right);
+    i = end;
+  }
+  bounds.top = m_boxes.front().top;
+  bounds.bottom = m_boxes.back().bottom;
+  m_bounds = bounds;
 }
 
 std::vector<Rect> Region::RowRects() const {

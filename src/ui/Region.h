@@ -25,6 +25,9 @@ class Region {
   std::vector<Rect> RowRects() const;
 
   void Union(const Region& other);
+  // The same as Union (FromRects (rects)); rectangles in row order that lie at or below this
+  // region's last band are written straight after it, so a scan's batches merge in linear time.
+  void UnionRowOrdered(std::span<const Rect> rects);
   void Subtract(const Region& other);
   void Intersect(const Region& other);
   void Offset(int dx, int dy);

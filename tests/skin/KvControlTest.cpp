@@ -164,6 +164,26 @@ TEST(KvControlTest, DisablingPressedOrHotControlShowsDisabledAndReleasesCapture)
   }
 }
 
+TEST(KvControlTest, SwitchingMouseOverOffEndsTheHover) {
+  Board board;
+  Hover(board);
+  board.control.SetShowMouseOver(false);
+  EXPECT_EQ(board.control.Look(), "raised");
+  EXPECT_FALSE(board.control.MouseInside());
+  EXPECT_EQ(board.host.CaptureControl(), nullptr);
+}
+
+TEST(KvControlTest, DisablingClicksLeavesAPressReenablingCancelsIt) {
+  Board board;
+  Press(board);
+  board.control.SetClicksDisabled(true);
+  EXPECT_TRUE(board.control.MousePressed());
+  board.control.SetClicksDisabled(false);
+  EXPECT_FALSE(board.control.MousePressed());
+  EXPECT_FALSE(board.control.ButtonHeld());
+  EXPECT_EQ(board.control.Look(), "focused");
+}
+
 TEST(KvControlTest, EnableSetterIgnoresUnchangedValue) {
   Board board;
   board.control.SetEnabled(true);

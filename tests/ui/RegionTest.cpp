@@ -65,16 +65,34 @@ TEST(RegionTest, OperationsAgreeWithPerPixelReference) {
 }
 
 TEST(RegionTest, UnionOfRowOrderedPiecesEqualsRegionOfAllRows) {
-  std::mt19937 random(7);
-  const Grid grid = RandomGrid(random, 50);
-  std::vector<Rect> rows = RegionOf(grid).RowRects();
-  Region pieces;
-  for (size_t start = 0; start < rows.size(); start += 7) {
-    const size_t end = std::min(rows.size(), start + 7);
-    pieces.Union(Region::FromRects(std::span(rows).subspan(start, end - start)));
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::mt19937 random(seed);
+    const Grid grid = RandomGrid(random, 20 + static_cast<int>(seed % 4) * 25);
+    std::vector<Rect> rows = RegionOf(grid).RowRects();
+    Region byUnion, byRows;
+    // Pieces of varying length, so that pieces start and end in the middle of rows.
+    for (size_t start = 0; start < rows.size();) {
+      const size_t end = std::min(rows.size(), start + 1 + random() % 40);
+      const std::span<const Rect> piece = std::span(rows).subspan(start, end - start);
+      byUnion.Union(Region::FromRects(piece));
+      byRows.UnionRowOrdered(piece);
+      start = end;
+    }
+    EXPECT_EQ(byUnion, Region::FromRects(rows)) << "seed " << seed;
+    EXPECT_EQ(byRows, Region::FromRects(rows)) << "seed " << seed;
+    EXPECT_EQ(byRows.Bounds(), Region::FromRects(rows).Bounds()) << "seed " << seed;
+    ExpectSame(byRows, grid, seed);
   }
-  EXPECT_EQ(pieces, Region::FromRects(rows));
-  ExpectSame(pieces, grid, 7);
+}
+
+TEST(RegionTest, RowOrderedUnionAcceptsRowsAboveItsEnd) {
+  Region region = Region::FromRect(0, 5, 10, 8);
+  const std::vector<Rect> above{{20, 0, 30, 1}, {2, 6, 4, 7}};
+  region.UnionRowOrdered(above);
+  Region expected = Region::FromRect(0, 5, 10, 8);
+  expected.Union(Region::FromRect(20, 0, 30, 1));
+  EXPECT_EQ(region, expected);
+  EXPECT_TRUE(region.IsCanonical());
 }
 
 TEST(RegionTest, RectanglesAreNormalised) {

@@ -10,8 +10,8 @@ gallery="$(dirname "$PONTIRO_DIST_DIR")/test-tools/skin-gallery.exe"
 e2e_step "start the gallery"
 wine_env_start "$E2E_WORK/gallery.out" "$gallery"
 gallery_pid=$WINE_ENV_PID
-e2e_driver wait-window "PontiroSkinForm|Pontiro skin gallery" 20000 >/dev/null || e2e_fail "the gallery never answered"
-line=$(e2e_driver list | grep 'class="PontiroSkinForm"') || e2e_fail "no gallery window"
+e2e_driver wait-window "TfrmSkinGallery|Pontiro skin gallery" 20000 >/dev/null || e2e_fail "the gallery never answered"
+line=$(e2e_driver list | grep 'class="TfrmSkinGallery"') || e2e_fail "no gallery window"
 IFS=, read -r x y w h <<<"$(e2e_rect "$line")"
 [ "$w" = 420 ] && [ "$h" = 210 ] || e2e_fail "unexpected size: $line"
 sleep 0.5
@@ -39,6 +39,29 @@ e2e_shows_picture "$shot" "$((x + w - 50)),$y,43,18" || e2e_fail "the close box 
 e2e_shows_picture "$shot" "$((x + w - 152)),$((y + h - 53)),108,23" || e2e_fail "the Cancel button is blank"
 button_edge=$(pixel $((x + w - 152)) $((y + h - 53)))
 [ "$button_edge" = "234,234,234" ] || e2e_fail "the Cancel button's corner shows $button_edge"
+
+e2e_step "the pointer over a button shows its focused look"
+raised=$(pixel $((x + w - 150)) $((y + h - 45)))
+xdotool mousemove $((x + w - 100)) $((y + h - 42))
+sleep 0.5
+wine_env_screenshot "$shot"
+hot=$(pixel $((x + w - 150)) $((y + h - 45)))
+[ "$hot" != "$raised" ] || e2e_fail "the Cancel button looks the same under the pointer ($hot)"
+
+e2e_step "dragging the title bar moves the dialog"
+xdotool mousemove $((x + 200)) $((y + 20)) mousedown 1
+sleep 0.3
+xdotool mousemove $((x + 230)) $((y + 50))
+sleep 0.3
+xdotool mousemove $((x + 260)) $((y + 80))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+moved=$(e2e_rect "$(e2e_driver list | grep 'class="TfrmSkinGallery"')")
+IFS=, read -r x2 y2 _ _ <<<"$moved"
+[ "$x2" = $((x + 60)) ] && [ "$y2" = $((y + 60)) ] || e2e_fail "the dialog is at $x2,$y2 after a drag from $x,$y by 60,60"
+x=$x2 y=$y2
+wine_env_screenshot "$E2E_ARTIFACTS/moved.png"
 
 e2e_step "the close box ends the gallery"
 xdotool mousemove $((x + w - 28)) $((y + 8)) click 1

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <commctrl.h>
+
 #include "platform/win32/GdiGuards.h"
 #include "ui/Assertion.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 constexpr char kFormClass[] = "PontiroSkinForm";
 constexpr char kControlClass[] = "PontiroSkinControl";
+// A property rather than the window's user data, which the form's own window keeps for itself.
+constexpr char kHostProperty[] = "PontiroControlHost";
+constexpr UINT_PTR kSubclassId = 0x534B494E;
 
 // Our region becomes a system region only here, at the border to the system.
 HRGN ToSystemRegion(const Region& region) {
@@ -46,15 +51,44 @@ Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, const std:
     : m_instance(instance), m_root(root) {
   RegisterClassOnce(instance, kFormClass, WindowProc);
   RegisterClassOnce(instance, kControlClass, WindowProc);
+  AttachRoot(::CreateWindowExA(0, kFormClass, title.c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, m_root.Width(),
+                               m_root.Height(), nullptr, nullptr, instance, nullptr));
+}
+
+Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, HWND form)
+    : m_instance(instance), m_root(root), m_ownsRoot(false) {
+  RegisterClassOnce(instance, kControlClass, WindowProc);
+  ::SetWindowSubclass(form, FormSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  AttachRoot(form);
+}
+
+void Win32ControlHost::AttachRoot(HWND window) {
   m_root.AttachHost(this);
-  HWND window = ::CreateWindowExA(0, kFormClass, title.c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, m_root.Width(),
-                                  m_root.Height(), nullptr, nullptr, instance, nullptr);
-  ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  ::SetPropA(window, kHostProperty, reinterpret_cast<HANDLE>(this));
   m_windows[&m_root] = window;
   m_controls[window] = &m_root;
   for (Control* child : m_root.Children()) CreateWindows(*child, window);
   if (m_root.WindowRegion()) WindowRegionChanged(m_root, false);
   RepaintTree(m_root);
+}
+
+Win32ControlHost::~Win32ControlHost() {
+  m_root.AttachHost(nullptr);
+  const HWND root = WindowOf(m_root);
+  std::vector<HWND> children;
+  for (const auto& [control, window] : m_windows) {
+    if (window != root) children.push_back(window);
+  }
+  m_controls.clear();
+  m_windows.clear();
+  if (!root) return;
+  ::RemovePropA(root, kHostProperty);
+  if (m_ownsRoot) {
+    ::DestroyWindow(root);
+  } else {
+    ::RemoveWindowSubclass(root, FormSubclassProc, kSubclassId);
+    for (HWND child : children) ::DestroyWindow(child);
+  }
 }
 
 void Win32ControlHost::RepaintTree(Control& control) {
@@ -63,14 +97,6 @@ void Win32ControlHost::RepaintTree(Control& control) {
   for (Control* child : control.Children()) RepaintTree(*child);
 }
 
-Win32ControlHost::~Win32ControlHost() {
-  m_root.AttachHost(nullptr);
-  const HWND root = WindowOf(m_root);
-  if (root) ::SetWindowLongPtrA(root, GWLP_USERDATA, 0);
-  m_controls.clear();
-  m_windows.clear();
-  if (root) ::DestroyWindow(root);
-}
 
 void Win32ControlHost::CreateWindows(Control& control, HWND parent) {
   if (!control.IsWindowed()) return;
@@ -261,16 +287,37 @@ void Win32ControlHost::Paint(Control& control, HWND window) {
   ::EndPaint(window, &ps);
 }
 
+Win32ControlHost* Win32ControlHost::HostOf(HWND window) {
+  // Every window of a tree belongs to the host of the tree's root. GetParent would climb on to
+  // a popup's owner (the application window); the root ancestor stops at the form.
+  return static_cast<Win32ControlHost*>(::GetPropA(::GetAncestor(window, GA_ROOT), kHostProperty));
+}
+
 LRESULT CALLBACK Win32ControlHost::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) return ::DefWindowProcA(window, msg, wParam, lParam);
-  // Every window of a tree belongs to the host of the tree's root.
-  HWND top = window;
-  while (::GetParent(top)) top = ::GetParent(top);
-  auto* host = reinterpret_cast<Win32ControlHost*>(::GetWindowLongPtrA(top, GWLP_USERDATA));
+  Win32ControlHost* host = HostOf(window);
   if (!host) return ::DefWindowProcA(window, msg, wParam, lParam);
   auto it = host->m_controls.find(window);
   if (it == host->m_controls.end()) return ::DefWindowProcA(window, msg, wParam, lParam);
   return host->Handle(*it->second, window, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32ControlHost::FormSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                    DWORD_PTR data) {
+  auto* host = reinterpret_cast<Win32ControlHost*>(data);
+  switch (msg) {
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_CAPTURECHANGED:
+      return host->Handle(host->m_root, window, msg, wParam, lParam);
+    default:
+      return ::DefSubclassProc(window, msg, wParam, lParam);
+  }
 }
 
 LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -18,6 +18,9 @@ class Win32ControlHost : public ControlHost {
  public:
   // Creates the windows for the tree as it is now (controls added later get none).
   Win32ControlHost(HINSTANCE instance, Control& root, const std::string& title);
+  // Puts the tree into an existing top-level window (a form's): the host paints its client area
+  // and takes its mouse input; every other message keeps going to the window's own procedure.
+  Win32ControlHost(HINSTANCE instance, Control& root, HWND form);
   ~Win32ControlHost() override;
   Win32ControlHost(const Win32ControlHost&) = delete;
   Win32ControlHost& operator=(const Win32ControlHost&) = delete;
@@ -42,6 +45,10 @@ class Win32ControlHost : public ControlHost {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK FormSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                           DWORD_PTR data);
+  static Win32ControlHost* HostOf(HWND window);
+  void AttachRoot(HWND window);
   LRESULT Handle(Control& control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   void CreateWindows(Control& control, HWND parent);
   void RepaintTree(Control& control);
@@ -62,6 +69,7 @@ class Win32ControlHost : public ControlHost {
   Control* m_capture = nullptr;
   Control* m_pressed = nullptr;
   bool m_changingCapture = false;
+  bool m_ownsRoot = true;
   int m_modalResult = 0;
   Win32TextPainter m_text;
   Win32SystemColors m_colors;

@@ -1,0 +1,32 @@
+#include "platform/headless/HeadlessControlHosts.h"
+
+#include <gtest/gtest.h>
+
+#include "skin/KvButton.h"
+
+namespace pontiro {
+namespace {
+
+TEST(ControlHostsTest, AFormsTreeIsDrivenThroughItsWindowsHost) {
+  HeadlessControlHosts hosts;
+  Control root(nullptr);
+  root.SetBounds(0, 0, 100, 50);
+  KvButton button(&root);
+  button.SetBounds(10, 10, 30, 20);
+  int clicks = 0;
+  button.OnClick = [&](Control&) { ++clicks; };
+  {
+    const std::unique_ptr<ControlHost> host = hosts.Attach(root, 0x10010);
+    HeadlessControlHost* input = hosts.HostOf(0x10010);
+    ASSERT_NE(input, nullptr);
+    input->MouseDown(15, 15);
+    input->MouseUp(15, 15);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.Host(), host.get());
+  }
+  EXPECT_EQ(hosts.HostOf(0x10010), nullptr);
+  EXPECT_EQ(button.Host(), nullptr);
+}
+
+}  // namespace
+}  // namespace pontiro

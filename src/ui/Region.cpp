@@ -167,12 +167,12 @@ Region Region::FromRects(std::span<const Rect> rects) {
 
 void Region::UnionRowOrdered(std::span<const Rect> rects) {
   if (rects.empty()) return;
-  if (!IsInRowOrder(rects) || (!m_boxes.empty() && rects.front().top < m_boxes.back().top)) {
+  if (!m_boxes.empty() && rects.front().top < m_boxes.back().top) {
     Union(FromRects(rects));
     return;
   }
   // Rows that reach into this region's last band go through the general union; everything
-  // below it is written straight after the last band.
+  // below it is written straight after the last band, checking the order on the way.
   size_t head = 0;
   if (!m_boxes.empty()) {
     const int bottom = m_boxes.back().bottom;
@@ -180,21 +180,42 @@ void Region::UnionRowOrdered(std::span<const Rect> rects) {
     if (head > 0) Union(FromRects(rects.first(head)));
   }
   if (head == rects.size()) return;
+  const size_t before = m_boxes.size();
+  const Rect boundsBefore = m_bounds;
+  const int lastBottom = m_boxes.empty() ? 0 : m_boxes.back().bottom;
   Rect bounds = m_boxes.empty() ? Rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : m_bounds;
   BandWriter writer(m_boxes);
-  for (size_t i = head; i < rects.size();) {
-    size_t end = i + 1;
-    while (end < rects.size() && rects[end].top == rects[i].top) ++end;
-    writer.Begin(rects[i].top, rects[i].bottom);
-    for (size_t k = i; k < end; ++k) writer.Span(rects[k].left, rects[k].right);
-    writer.End();
-    bounds.left = std::min(bounds.left, rects[i].left);
-    bounds.right = std::max(bounds.right, rects[end - 1].right);
-    i = end;
+  const Rect* row = &rects[head];
+  writer.Begin(row->top, row->bottom);
+  bounds.left = std::min(bounds.left, row->left);
+  for (size_t k = head; k < rects.size(); ++k) {
+    const Rect& r = rects[k];
+    if (r.top != row->top) {
+      if (r.top < row->bottom || r.IsEmpty()) break;
+      bounds.right = std::max(bounds.right, rects[k - 1].right);
+      writer.End();
+      row = &r;
+      writer.Begin(r.top, r.bottom);
+      bounds.left = std::min(bounds.left, r.left);
+    } else if (r.bottom != row->bottom || r.IsEmpty() || (k > head && &r != row && r.left < rects[k - 1].right)) {
+      break;
+    }
+    writer.Span(r.left, r.right);
+    if (k + 1 == rects.size()) {
+      bounds.right = std::max(bounds.right, r.right);
+      writer.End();
+      bounds.top = m_boxes.front().top;
+      bounds.bottom = m_boxes.back().bottom;
+      m_bounds = bounds;
+      return;
+    }
   }
-  bounds.top = m_boxes.front().top;
-  bounds.bottom = m_boxes.back().bottom;
-  m_bounds = bounds;
+  // Not in row order after all: take back what was written (the first row may have merged into
+  // the last band) and unite the general way.
+  m_boxes.resize(before);
+  for (size_t i = before; i > 0 && m_boxes[i - 1].top == m_boxes[before - 1].top; --i) m_boxes[i - 1].bottom = lastBottom;
+  m_bounds = boundsBefore;
+  Union(FromRects(rects.subspan(head)));
 }
 
 std::vector<Rect> Region::RowRects() const {

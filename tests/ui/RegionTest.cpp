@@ -93,6 +93,17 @@ TEST(RegionTest, RowOrderedUnionAcceptsRowsAboveItsEnd) {
   expected.Union(Region::FromRect(20, 0, 30, 1));
   EXPECT_EQ(region, expected);
   EXPECT_TRUE(region.IsCanonical());
+
+  // In order at first (the first row even merges into the last band), then out of order.
+  Region merged = Region::FromRect(0, 5, 10, 8);
+  const std::vector<Rect> broken{{0, 8, 10, 9}, {0, 9, 4, 10}, {6, 3, 8, 4}};
+  merged.UnionRowOrdered(broken);
+  Region reference = Region::FromRect(0, 5, 10, 9);
+  reference.Union(Region::FromRect(0, 9, 4, 10));
+  reference.Union(Region::FromRect(6, 3, 8, 4));
+  EXPECT_EQ(merged, reference);
+  EXPECT_EQ(merged.Bounds(), reference.Bounds());
+  EXPECT_TRUE(merged.IsCanonical());
 }
 
 TEST(RegionTest, RectanglesAreNormalised) {

@@ -5,7 +5,7 @@
 namespace pontiro {
 
 KvButtonTx::KvButtonTx(Control* parent) : KvButton(parent) {
-  m_fontColors.OnChange = [this](KvCtrlFontColor&) { DoRepaint(); };
+  m_fontColors.OnChange = [this](KvCtrlFontColor&) { FontColorChange(); };
 }
 
 KvButtonTx::~KvButtonTx() { m_fontColors.OnChange = nullptr; }
@@ -74,7 +74,7 @@ void KvButtonTx::SetText(const std::string& text) {
 
 void KvButtonTx::SetFont(const Font& font) {
   KvButton::SetFont(font);
-  DoRepaint();
+  FontChange();
 }
 
 }  // namespace pontiro

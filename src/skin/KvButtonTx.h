@@ -28,7 +28,11 @@ class KvButtonTx : public KvButton {
   Color GetFontColorOfCurState() const;
   void SetText(const std::string& text) override;
   const std::string& GetText() const { return Text(); }
+  // The font's change notification: the caption is drawn again.
   void SetFont(const Font& font) override;
+  void FontChange() { DoRepaint(); }
+  // The change notification of FontColors.
+  void FontColorChange() { DoRepaint(); }
   KvThreeStateFontColor& FontColors() { return m_fontColors; }
   void SetFontColors(const KvThreeStateFontColor& colors) { m_fontColors.Assign(colors); }
 

@@ -2,20 +2,9 @@
 
 #include "ui/Assertion.h"
 #include "ui/Control.h"
+#include "ui/NullTextPainter.h"
 
 namespace pontiro {
-namespace {
-
-// Stand-in for a host not yet placed on a form: there is no text drawing to do without one.
-class NoTextPainter : public TextPainter {
- public:
-  void DrawText(Bitmap&, const Rect&, const std::string&, const Font&, Color, bool, Color, unsigned) override {}
-};
-
-NoTextPainter g_noText;
-
-}  // namespace
-
 TBmpLEDCtrl::TBmpLEDCtrl(Control& host, int stateCount, std::function<void()> repaint)
     : m_host(host), m_repaint(std::move(repaint)) {
   KV_ASSERT(stateCount > 0);
@@ -63,7 +52,7 @@ void TBmpLEDCtrl::Refresh() {
   KV_ASSERT(m_painterPtr);
   m_working = Picture(m_state);
   m_working.SetPixelFormat(Bitmap::Format::Bits24);
-  Canvas(*m_painterPtr, g_noText).Draw(0, 0, m_working);
+  Canvas(*m_painterPtr, m_noText).Draw(0, 0, m_working);
   if (m_repaint) m_repaint();
 }
 
@@ -81,7 +70,7 @@ void TBmpLEDCtrl::SetTransparentColor(Color color) {
 Canvas TBmpLEDCtrl::SurfaceCanvas() {
   KV_ASSERT(m_painterPtr);
   ControlHost* host = m_host.Host();
-  return Canvas(*m_painterPtr, host ? host->Text() : static_cast<TextPainter&>(g_noText));
+  return Canvas(*m_painterPtr, host ? host->Text() : static_cast<TextPainter&>(m_noText));
 }
 
 }  // namespace pontiro

@@ -8,6 +8,7 @@
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
 #include "ui/Color.h"
+#include "ui/NullTextPainter.h"
 
 namespace pontiro {
 
@@ -47,6 +48,8 @@ class TBmpLEDCtrl {
   bool m_transparent = false;
   Color m_transparentColor = 0;
   std::function<void()> m_repaint;
+  // Until the host control is on a window there is no text drawing.
+  NullTextPainter m_noText;
 };
 
 }  // namespace pontiro

@@ -4,16 +4,9 @@
 #include <cstdlib>
 
 #include "ui/Canvas.h"
+#include "ui/NullTextPainter.h"
 
 namespace pontiro {
-namespace {
-
-class NullText : public TextPainter {
- public:
-  void DrawText(Bitmap&, const Rect&, const std::string&, const Font&, Color, bool, Color, unsigned) override {}
-};
-
-}  // namespace
 
 int HeadlessTextPainter::CellHeight(const Font& font) { return std::max(1, std::abs(font.height)); }
 int HeadlessTextPainter::CellWidth(const Font& font) { return std::max(1, CellHeight(font) / 2); }
@@ -28,7 +21,7 @@ void HeadlessTextPainter::DrawText(Bitmap& target, const Rect& rect, const std::
   if (flags & kDrawTextCenter) left = rect.left + (rect.Width() - width) / 2;
   if ((flags & kDrawTextVCenter) && (flags & kDrawTextSingleLine)) top = rect.top + (rect.Height() - height) / 2;
   const Rect ink{left, top, left + width, top + height};
-  NullText none;
+  NullTextPainter none;
   Canvas canvas(target, none);
   if (!transparent) canvas.FillRect(ink, background);
   canvas.FillRect(ink, color);

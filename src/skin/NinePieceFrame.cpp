@@ -23,6 +23,8 @@ NinePieceFrame::NinePieceFrame(Control& form, const std::array<Bitmap, 9>& pictu
     m_images[i]->SetBounds(boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom);
     const bool corner = i == 0 || i == 2 || i == 5 || i == 7;
     m_images[i]->SetStretch(!corner);
+    // Image1 takes the size of its picture.
+    m_images[i]->SetAutoSize(i == 0);
     m_images[i]->SetPicture(pictures[i]);
   }
 }

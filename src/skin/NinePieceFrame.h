@@ -27,6 +27,9 @@ class NinePieceFrame {
   // The dialog's window region from the pieces' current positions: the four corners cut at the
   // key colour of Image1's pixel (0, 0), a vertical band, a horizontal band and the centre.
   Region BuildRegion() const;
+  // Makes BuildRegion the form's window region (with redraw); built once, when the dialog is
+  // created, it is not rebuilt when the pieces move later.
+  void ApplyFrameRegion(Control& form) const { form.SetWindowRegion(BuildRegion(), true); }
 
  private:
   std::array<std::unique_ptr<Image>, 9> m_images;

@@ -61,7 +61,9 @@ TEST(NinePieceFrameTest, CornersAreCutAtTheKeyOfImage1) {
   Control form(nullptr);
   form.SetBounds(0, 0, 300, 200);
   NinePieceFrame frame(form, FramePictures(), 300, 200, {24, 48, 24 + 200, 48 + 120});
-  const Region region = frame.BuildRegion();
+  frame.ApplyFrameRegion(form);
+  ASSERT_TRUE(form.WindowRegion());
+  const Region region = *form.WindowRegion();
   for (Point p : {Point{0, 0}, Point{3, 0}, Point{299, 0}, Point{0, 199}, Point{299, 199}}) {
     EXPECT_FALSE(region.Contains(p.x, p.y)) << p.x << "," << p.y;
   }

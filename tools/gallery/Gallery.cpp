@@ -66,7 +66,7 @@ class TfrmSkinGallery : public Form {
     m_close.OnClick = [this](Control&) { Close(); };
     m_cancel.OnClick = [this](Control&) { Close(); };
     m_open.OnClick = [this](Control&) { m_cancel.SetEnabled(!m_cancel.Enabled()); };
-    m_root.SetWindowRegion(m_frame.BuildRegion(), true);
+    m_frame.ApplyFrameRegion(m_root);
   }
 
  private:

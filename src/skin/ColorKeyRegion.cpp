@@ -39,29 +39,46 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
   const Scan scan(key, tolerance);
   RectBatch batch;
   Region result;
+  bool first = true;
   auto flush = [&] {
     if (observer) observer(batch.Rects(), batch.Bounds(), batch.Capacity());
     // The first batch becomes the result; later ones are united with it.
     result.UnionRowOrdered(batch.Rects());
+    if (first && batch.Count() > 0 && batch.Bounds().bottom < bitmap->Height()) {
+      // The rows seen so far tell roughly how many rectangles the whole picture will need.
+      const int64_t rows = batch.Bounds().bottom;
+      const int64_t estimate = static_cast<int64_t>(result.Boxes().size()) * bitmap->Height() / rows;
+      result.Reserve(static_cast<size_t>(estimate + estimate / 8));
+    }
+    first = false;
     batch.Reset();
   };
-  auto scanRows = [&](auto transparent) {
-    const int width = bitmap->Width();
+  const int width = bitmap->Width();
+  auto scanRows = [&](auto transparent, auto skipOpaque) {
     for (int y = 0; y < bitmap->Height(); ++y) {
       const uint32_t* row = bitmap->Row(y);
       for (int x = 0; x < width; ++x) {
         const int x0 = x;
+        x = skipOpaque(row, x);
         while (x < width && !transparent(row[x])) ++x;
         if (x > x0 && batch.Add({x0, y, x, y + 1})) flush();
       }
     }
   };
-  // The exact match is the dialogs' case; it gets a loop of its own.
+  // The exact match is the dialogs' case; it gets a loop of its own that steps over long opaque
+  // runs four pixels at a time.
   if ((tolerance & 0xFFFFFF) == 0) {
     const uint32_t keyPixel = PixelOf(key) & 0xFFFFFF;
-    scanRows([keyPixel](uint32_t pixel) { return (pixel & 0xFFFFFF) == keyPixel; });
+    auto transparent = [keyPixel](uint32_t pixel) { return (pixel & 0xFFFFFF) == keyPixel; };
+    scanRows(transparent, [&](const uint32_t* row, int x) {
+      while (x + 4 <= width && !transparent(row[x]) && !transparent(row[x + 1]) && !transparent(row[x + 2]) &&
+             !transparent(row[x + 3])) {
+        x += 4;
+      }
+      return x;
+    });
   } else {
-    scanRows([&scan](uint32_t pixel) { return scan.Transparent(pixel); });
+    scanRows([&scan](uint32_t pixel) { return scan.Transparent(pixel); }, [](const uint32_t*, int x) { return x; });
   }
   flush();
   return result;

@@ -19,6 +19,8 @@ class Region {
   static Region FromRects(std::span<const Rect> rects);
 
   bool IsEmpty() const { return m_boxes.empty(); }
+  // Room for this many rectangles, so that a region built piece by piece need not move them.
+  void Reserve(size_t boxes) { m_boxes.reserve(boxes); }
   const std::vector<Rect>& Boxes() const { return m_boxes; }
   Rect Bounds() const { return m_bounds; }
   // The region as rectangles one pixel row high, in row order.

@@ -91,6 +91,32 @@ TEST(ColorKeyRegionTest, ManyRunsAreMergedFromBatchesOf2000) {
   EXPECT_EQ(bounds[1].top, runs[2000].top);
 }
 
+TEST(ColorKeyRegionTest, ExactAndTolerantScansAgreeWithEachPixel) {
+  const unsigned seed = 99;
+  std::mt19937 random(seed);
+  for (const Color tolerance : {Color{0}, RgbColor(3, 0, 1)}) {
+    const Color key = RgbColor(250, 10, 10);
+    Bitmap bitmap(97, 23);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      // Long opaque stretches and short ones, so that both the fast and the single steps run.
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        const bool keyish = random() % (y % 2 ? 3 : 17) == 0;
+        bitmap.SetPixel(x, y, PixelOf(keyish ? RgbColor(250 + random() % 6, 10, 10 + random() % 2) : RgbColor(1, 2, 3)));
+      }
+    }
+    const std::optional<Region> region = CreateColorKeyRegion(&bitmap, key, tolerance);
+    ASSERT_TRUE(region);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        const Color c = bitmap.ColorAt(x, y);
+        const bool transparent = RedOf(c) >= 250 && RedOf(c) <= 250 + RedOf(tolerance) && GreenOf(c) == 10 &&
+                                 BlueOf(c) >= 10 && BlueOf(c) <= 10 + BlueOf(tolerance);
+        ASSERT_EQ(region->Contains(x, y), !transparent) << "seed " << seed << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(ColorKeyRegionTest, BatchGrowsByHundredsAndResetsItsBounds) {
   RectBatch batch;
   EXPECT_EQ(batch.Capacity(), 100);

@@ -16,12 +16,8 @@ struct Dialog {
     Font font;
     font.color = kFontColor;
     button.SetFont(font);
-    for (int i = 0; i < 4; ++i) {
-      Bitmap picture(108, 23, Bitmap::Format::Bits24, PixelOf(RgbColor(234, 234, 234)));
-      i == 0 ? button.Appearance().SetRaisedBmp(picture)
-             : i == 1 ? button.Appearance().SetSunkenBmp(picture)
-                      : i == 2 ? button.Appearance().SetFocusedBmp(picture) : button.Appearance().SetDisabledBmp(picture);
-    }
+    const Bitmap picture(108, 23, Bitmap::Format::Bits24, PixelOf(RgbColor(234, 234, 234)));
+    for (int state = 0; state < 4; ++state) button.AssignPicture(&picture, state);
     button.SetBounds(20, 30, 108, 23);
     button.SetText("Ok");
     host.TextCalls().ClearCalls();

@@ -137,7 +137,8 @@ void HeadlessControlHost::PaintInto(Control& control, Bitmap& parentBitmap, Poin
       own.SetPixel(x, y, inside ? parentBitmap.Pixel(px, py) : 0xFF000000u);
     }
   }
-  HeadlessTextPainter text = m_text;
+  // Text drawn while rendering is not recorded among the controls' own text calls.
+  HeadlessTextPainter text;
   Canvas canvas(own, text);
   if (control.IsWindowed() && !control.EraseBackground()) {
     canvas.FillRect({0, 0, own.Width(), own.Height()}, m_colors.Lookup(15));

@@ -16,12 +16,15 @@ TEST(ControlHostsTest, AFormsTreeIsDrivenThroughItsWindowsHost) {
   int clicks = 0;
   button.OnClick = [&](Control&) { ++clicks; };
   {
-    const std::unique_ptr<ControlHost> host = hosts.Attach(root, 0x10010);
+    int formResult = -1;
+    button.SetModalResult(2);
+    const std::unique_ptr<ControlHost> host = hosts.Attach(root, 0x10010, [&](int result) { formResult = result; });
     HeadlessControlHost* input = hosts.HostOf(0x10010);
     ASSERT_NE(input, nullptr);
     input->MouseDown(15, 15);
     input->MouseUp(15, 15);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(formResult, 2);
     EXPECT_EQ(button.Host(), host.get());
   }
   EXPECT_EQ(hosts.HostOf(0x10010), nullptr);

@@ -59,7 +59,7 @@ class TfrmSkinGallery : public Form {
     m_cancel.SetText("Cancel");
     m_cancel.SetModalResult(2);
 
-    m_host = hosts.Attach(m_root, Handle());
+    m_host = hosts.Attach(m_root, Handle(), [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
     auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
     for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
     m_title.OnMouseDown = drag;

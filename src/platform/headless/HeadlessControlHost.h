@@ -1,6 +1,7 @@
 #pragma once
 // Holds a tree of controls in memory as a window would: focus, capture, a simulated mouse and
 // keyboard with the system's rules, repaint counts, and a rendering of the whole tree.
+#include <functional>
 #include <map>
 
 #include "platform/headless/HeadlessSystemColors.h"
@@ -25,7 +26,11 @@ class HeadlessControlHost : public ControlHost {
   void BoundsChanged(Control&) override {}
   void EnabledChanged(Control&) override {}
   void ControlRemoved(Control& control) override;
-  void SetModalResult(int result) override { m_modalResult = result; }
+  void SetModalResult(int result) override {
+    m_modalResult = result;
+    if (m_onModalResult) m_onModalResult(result);
+  }
+  void OnModalResult(std::function<void(int)> handler) { m_onModalResult = std::move(handler); }
   TextPainter& Text() override { return m_text; }
   const SystemColors& Colors() const override { return m_colors; }
 
@@ -65,6 +70,7 @@ class HeadlessControlHost : public ControlHost {
   Control* m_capture = nullptr;
   Control* m_pressed = nullptr;
   int m_modalResult = 0;
+  std::function<void(int)> m_onModalResult;
   int m_regionChanges = 0;
   std::map<Control*, int> m_invalidations;
   HeadlessTextPainter m_text;

@@ -22,8 +22,11 @@ class RegisteredHost : public HeadlessControlHost {
 
 }  // namespace
 
-std::unique_ptr<ControlHost> HeadlessControlHosts::Attach(Control& root, WindowHandle window) {
-  return std::make_unique<RegisteredHost>(root, m_hosts, window);
+std::unique_ptr<ControlHost> HeadlessControlHosts::Attach(Control& root, WindowHandle window,
+                                                         std::function<void(int)> modalResult) {
+  auto host = std::make_unique<RegisteredHost>(root, m_hosts, window);
+  host->OnModalResult(std::move(modalResult));
+  return host;
 }
 
 HeadlessControlHost* HeadlessControlHosts::HostOf(WindowHandle window) const {

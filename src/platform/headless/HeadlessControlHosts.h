@@ -9,7 +9,8 @@ namespace pontiro {
 
 class HeadlessControlHosts : public ControlHosts {
  public:
-  std::unique_ptr<ControlHost> Attach(Control& root, WindowHandle window) override;
+  std::unique_ptr<ControlHost> Attach(Control& root, WindowHandle window,
+                                      std::function<void(int)> modalResult) override;
   // The host last attached to the window, or none.
   HeadlessControlHost* HostOf(WindowHandle window) const;
 

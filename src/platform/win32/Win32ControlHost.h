@@ -3,6 +3,7 @@
 // window, every windowed control a child window painted from the control, cut by its window
 // region, with the system's focus, capture and input. Graphic controls are painted and
 // hit-tested by their window.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -39,7 +40,11 @@ class Win32ControlHost : public ControlHost {
   void BoundsChanged(Control& control) override;
   void EnabledChanged(Control& control) override;
   void ControlRemoved(Control& control) override;
-  void SetModalResult(int result) override { m_modalResult = result; }
+  void SetModalResult(int result) override {
+    m_modalResult = result;
+    if (m_onModalResult) m_onModalResult(result);
+  }
+  void OnModalResult(std::function<void(int)> handler) { m_onModalResult = std::move(handler); }
   TextPainter& Text() override { return m_text; }
   const SystemColors& Colors() const override { return m_colors; }
 
@@ -71,6 +76,7 @@ class Win32ControlHost : public ControlHost {
   bool m_changingCapture = false;
   bool m_ownsRoot = true;
   int m_modalResult = 0;
+  std::function<void(int)> m_onModalResult;
   Win32TextPainter m_text;
   Win32SystemColors m_colors;
 };

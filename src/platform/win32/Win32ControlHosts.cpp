@@ -4,8 +4,11 @@
 
 namespace pontiro {
 
-std::unique_ptr<ControlHost> Win32ControlHosts::Attach(Control& root, WindowHandle window) {
-  return std::make_unique<Win32ControlHost>(m_instance, root, reinterpret_cast<HWND>(window));
+std::unique_ptr<ControlHost> Win32ControlHosts::Attach(Control& root, WindowHandle window,
+                                                      std::function<void(int)> modalResult) {
+  auto host = std::make_unique<Win32ControlHost>(m_instance, root, reinterpret_cast<HWND>(window));
+  host->OnModalResult(std::move(modalResult));
+  return host;
 }
 
 }  // namespace pontiro

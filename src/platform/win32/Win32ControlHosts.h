@@ -8,7 +8,8 @@ namespace pontiro {
 class Win32ControlHosts : public ControlHosts {
  public:
   explicit Win32ControlHosts(HINSTANCE instance) : m_instance(instance) {}
-  std::unique_ptr<ControlHost> Attach(Control& root, WindowHandle window) override;
+  std::unique_ptr<ControlHost> Attach(Control& root, WindowHandle window,
+                                      std::function<void(int)> modalResult) override;
 
  private:
   HINSTANCE m_instance;

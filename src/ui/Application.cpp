@@ -37,11 +37,11 @@ void Application::Synchronize(const std::function<void()>& work) {
     work();
     return;
   }
-  // The promise travels with the queued work: if the queue is dropped at shutdown, the waiter
+  // Only the queued work holds the promise: if the queue is dropped at shutdown, the waiter
   // wakes with a broken promise instead of hanging.
   auto done = std::make_shared<std::promise<void>>();
   auto finished = done->get_future();
-  m_ui.Post([work, done] {
+  m_ui.Post([work, done = std::move(done)] {
     try {
       work();
       done->set_value();

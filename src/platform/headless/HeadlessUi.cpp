@@ -124,6 +124,11 @@ int HeadlessUi::ProcessPosted() {
   }
 }
 
+size_t HeadlessUi::PostedCount() {
+  std::lock_guard lock(m_postMutex);
+  return m_posted.size();
+}
+
 void HeadlessUi::RunDueTimers() {
   for (;;) {
     const int64_t now = m_clock.NowMs();

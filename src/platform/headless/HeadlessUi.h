@@ -60,6 +60,7 @@ class HeadlessUi : public UiPlatform {
   // --- for tests ---
   // Runs queued work until the queue is empty; returns how many items ran.
   int ProcessPosted();
+  size_t PostedCount();
   // Ticks every enabled timer whose time has come, earliest first.
   void RunDueTimers();
   // Moves virtual time on in steps, ticking timers on the way.

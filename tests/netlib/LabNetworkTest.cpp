@@ -7,187 +7,178 @@ namespace {
 
 // A lab on a clock the test moves by hand.
 class LabNetworkTest : public testing::Test {
-protected:
-    LabNetwork& Make(const char* scenario)
-    {
-        m_lab = std::make_unique<LabNetwork>(ParseScenario(scenario), [this] { return m_now; },
-                                             [this](const std::string& line) { m_sunk.push_back(line); });
-        return *m_lab;
-    }
+ protected:
+  LabNetwork& Make(const char* scenario) {
+    m_lab = std::make_unique<LabNetwork>(
+        ParseScenario(scenario), [this] { return m_now; }, [this](const std::string& line) { m_sunk.push_back(line); });
+    return *m_lab;
+  }
 
-    int64_t m_now = 0;
-    std::vector<std::string> m_sunk;
-    std::unique_ptr<LabNetwork> m_lab;
+  int64_t m_now = 0;
+  std::vector<std::string> m_sunk;
+  std::unique_ptr<LabNetwork> m_lab;
 };
 
-TEST_F(LabNetworkTest, ContextsAreHandedOutInOrderAndTakenBack)
-{
-    LabNetwork& lab = Make("adapter 0 media on\nadapter 1 media on");
-    uint32_t first = 0;
-    uint32_t second = 0;
-    ASSERT_EQ(lab.AddIP("192.168.123.77", "255.255.255.0", &first, 0), 0);
-    ASSERT_EQ(lab.AddIP("192.168.123.2", "255.255.255.0", &second, 1), 0);
-    EXPECT_EQ(first, 1u);
-    EXPECT_EQ(second, 2u);
-    EXPECT_EQ(lab.Ping("192.168.123.77"), 0);  // an address in place answers
+TEST_F(LabNetworkTest, ContextsAreHandedOutInOrderAndTakenBack) {
+  LabNetwork& lab = Make("adapter 0 media on\nadapter 1 media on");
+  uint32_t first = 0;
+  uint32_t second = 0;
+  ASSERT_EQ(lab.AddIP("192.168.123.77", "255.255.255.0", &first, 0), 0);
+  ASSERT_EQ(lab.AddIP("192.168.123.2", "255.255.255.0", &second, 1), 0);
+  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(second, 2u);
+  EXPECT_EQ(lab.Ping("192.168.123.77"), 0);  // an address in place answers
 
-    EXPECT_EQ(lab.DeleteIP(first), 0);
-    EXPECT_EQ(lab.Ping("192.168.123.77"), -1);
-    EXPECT_EQ(lab.DeleteIP(first), LabNetwork::kInvalidParameter);
-    uint32_t third = 0;
-    ASSERT_EQ(lab.AddIP("192.168.123.77", "255.255.255.0", &third, 0), 0);
-    EXPECT_EQ(third, 3u);  // numbers are never reused
-    EXPECT_EQ(lab.Addresses(), (std::vector<AddressInPlace>{{2, "192.168.123.2", "255.255.255.0", 1},
-                                                            {3, "192.168.123.77", "255.255.255.0", 0}}));
+  EXPECT_EQ(lab.DeleteIP(first), 0);
+  EXPECT_EQ(lab.Ping("192.168.123.77"), -1);
+  EXPECT_EQ(lab.DeleteIP(first), LabNetwork::kInvalidParameter);
+  uint32_t third = 0;
+  ASSERT_EQ(lab.AddIP("192.168.123.77", "255.255.255.0", &third, 0), 0);
+  EXPECT_EQ(third, 3u);  // numbers are never reused
+  EXPECT_EQ(lab.Addresses(), (std::vector<AddressInPlace>{{2, "192.168.123.2", "255.255.255.0", 1},
+                                                          {3, "192.168.123.77", "255.255.255.0", 0}}));
 }
 
-TEST_F(LabNetworkTest, AddIPRefusesWithoutMediaAndBadArguments)
-{
-    LabNetwork& lab = Make("adapter 0 media off\nadapter 1 media on");
-    uint32_t context = 99;
-    // The adapter number counts among the connected adapters only.
-    EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 1), LabNetwork::kMediaDisconnected);
-    EXPECT_EQ(lab.AddIP("192.168.123.1x", "255.255.255.0", &context, 0), LabNetwork::kInvalidParameter);
-    EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", nullptr, 0), LabNetwork::kInvalidParameter);
-    EXPECT_EQ(context, 99u);
-    ASSERT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 0), 0);
-    EXPECT_EQ(lab.Addresses().at(0).adapter, 1u);
-    EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 0), LabNetwork::kAddressExists);
+TEST_F(LabNetworkTest, AddIPRefusesWithoutMediaAndBadArguments) {
+  LabNetwork& lab = Make("adapter 0 media off\nadapter 1 media on");
+  uint32_t context = 99;
+  // The adapter number counts among the connected adapters only.
+  EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 1), LabNetwork::kMediaDisconnected);
+  EXPECT_EQ(lab.AddIP("192.168.123.1x", "255.255.255.0", &context, 0), LabNetwork::kInvalidParameter);
+  EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", nullptr, 0), LabNetwork::kInvalidParameter);
+  EXPECT_EQ(context, 99u);
+  ASSERT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 0), 0);
+  EXPECT_EQ(lab.Addresses().at(0).adapter, 1u);
+  EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 0), LabNetwork::kAddressExists);
 }
 
-TEST_F(LabNetworkTest, MediaFollowsTheTimelineAndManualChanges)
-{
-    LabNetwork& lab = Make(R"(adapter 0 media on
+TEST_F(LabNetworkTest, MediaFollowsTheTimelineAndManualChanges) {
+  LabNetwork& lab = Make(R"(adapter 0 media on
 adapter 1 media off
 adapter 0 media off at 12000
 adapter 1 media on at 5000
 adapter 0 media on at 20000
 )");
-    struct Step {
-        int64_t at;
-        uint32_t count;
-    };
-    for (Step step : {Step{0, 1}, Step{4999, 1}, Step{5000, 2}, Step{12000, 1}, Step{19999, 1}, Step{20000, 2}}) {
-        m_now = step.at;
-        EXPECT_EQ(lab.GetConnectedNicCount(), step.count) << "at " << step.at;
-    }
-    lab.SetMedia(1, false);
-    EXPECT_EQ(lab.GetConnectedNicCount(), 1u);
-    EXPECT_EQ(lab.GetNicStatus(1), 0);
-    EXPECT_EQ(lab.GetNicStatus(0), 1);
-    EXPECT_EQ(lab.GetNicStatus(2), -1);
+  struct Step {
+    int64_t at;
+    uint32_t count;
+  };
+  for (Step step : {Step{0, 1}, Step{4999, 1}, Step{5000, 2}, Step{12000, 1}, Step{19999, 1}, Step{20000, 2}}) {
+    m_now = step.at;
+    EXPECT_EQ(lab.GetConnectedNicCount(), step.count) << "at " << step.at;
+  }
+  lab.SetMedia(1, false);
+  EXPECT_EQ(lab.GetConnectedNicCount(), 1u);
+  EXPECT_EQ(lab.GetNicStatus(1), 0);
+  EXPECT_EQ(lab.GetNicStatus(0), 1);
+  EXPECT_EQ(lab.GetNicStatus(2), -1);
 }
 
-TEST_F(LabNetworkTest, PeersAnswerOnlyOverACable)
-{
-    LabNetwork& lab = Make(R"(adapter 0 media on
+TEST_F(LabNetworkTest, PeersAnswerOnlyOverACable) {
+  LabNetwork& lab = Make(R"(adapter 0 media on
 adapter 0 media off at 1000
 host 192.168.123.3 name PEER-A shares tnSharedFolder$
 host 192.168.123.4 silent
 )");
-    EXPECT_GE(lab.Ping("192.168.123.3"), 0);
-    EXPECT_LT(lab.Ping("192.168.123.4"), 0);
-    EXPECT_LT(lab.Ping("192.168.123.5"), 0);
-    EXPECT_EQ(std::u16string(lab.GetCompuerNameFromIPAddr(u"192.168.123.3")), u"PEER-A");
-    EXPECT_EQ(lab.GetCompuerNameFromIPAddr(u"192.168.123.5"), nullptr);
-    m_now = 1000;
-    EXPECT_LT(lab.Ping("192.168.123.3"), 0);
-    EXPECT_EQ(lab.GetCompuerNameFromIPAddr(u"192.168.123.3"), nullptr);
+  EXPECT_GE(lab.Ping("192.168.123.3"), 0);
+  EXPECT_LT(lab.Ping("192.168.123.4"), 0);
+  EXPECT_LT(lab.Ping("192.168.123.5"), 0);
+  EXPECT_EQ(std::u16string(lab.GetCompuerNameFromIPAddr(u"192.168.123.3")), u"PEER-A");
+  EXPECT_EQ(lab.GetCompuerNameFromIPAddr(u"192.168.123.5"), nullptr);
+  m_now = 1000;
+  EXPECT_LT(lab.Ping("192.168.123.3"), 0);
+  EXPECT_EQ(lab.GetCompuerNameFromIPAddr(u"192.168.123.3"), nullptr);
 }
 
-TEST_F(LabNetworkTest, ForcedResultsReplaceTheAction)
-{
-    LabNetwork& lab = Make("adapter 0 media on\noption result AddIP 5 call 2\noption result GetConnectedNicCount 0");
-    uint32_t context = 0;
-    EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 0), 0);
-    EXPECT_EQ(lab.AddIP("192.168.123.2", "255.255.255.0", &context, 0), 5);
-    EXPECT_EQ(lab.AddIP("192.168.123.3", "255.255.255.0", &context, 0), 0);
-    EXPECT_EQ(lab.Addresses().size(), 2u);
-    EXPECT_EQ(lab.GetConnectedNicCount(), 0u);
+TEST_F(LabNetworkTest, ForcedResultsReplaceTheAction) {
+  LabNetwork& lab = Make("adapter 0 media on\noption result AddIP 5 call 2\noption result GetConnectedNicCount 0");
+  uint32_t context = 0;
+  EXPECT_EQ(lab.AddIP("192.168.123.10", "255.255.255.0", &context, 0), 0);
+  EXPECT_EQ(lab.AddIP("192.168.123.2", "255.255.255.0", &context, 0), 5);
+  EXPECT_EQ(lab.AddIP("192.168.123.3", "255.255.255.0", &context, 0), 0);
+  EXPECT_EQ(lab.Addresses().size(), 2u);
+  EXPECT_EQ(lab.GetConnectedNicCount(), 0u);
 }
 
-TEST_F(LabNetworkTest, SharesAccountsConnectionsAndRights)
-{
-    LabNetwork& lab = Make(R"(adapter 0 media on
+TEST_F(LabNetworkTest, SharesAccountsConnectionsAndRights) {
+  LabNetwork& lab = Make(R"(adapter 0 media on
 host 192.168.123.3 name PEER-A shares tnSharedFolder$
 host 192.168.123.4 name PEER-B shares tnSecurFolder$ account bob_pn pw
 )");
-    struct Case {
-        const char16_t* remote;
-        const char16_t* user;
-        const char16_t* password;
-        int32_t result;
-    };
-    for (Case c : {Case{u"\\\\192.168.123.3\\IPC$", u"tnNetUser", u"x", 0},
-                   Case{u"\\\\PEER-A\\tnSharedFolder$", u"tnNetUser", u"x", 0},
-                   Case{u"\\\\peer-b\\tnSecurFolder$", u"bob_pn", u"pw", 0},
-                   Case{u"\\\\PEER-B\\tnSecurFolder$", u"bob_pn", u"wrong", LabNetwork::kLogonFailure},
-                   Case{u"\\\\PEER-A\\tnSecurFolder$", u"tnNetUser", u"x", LabNetwork::kBadNetName},
-                   Case{u"\\\\192.168.123.9\\IPC$", u"tnNetUser", u"x", LabNetwork::kBadNetPath},
-                   Case{u"PEER-A", u"tnNetUser", u"x", LabNetwork::kInvalidParameter}}) {
-        EXPECT_EQ(lab.NetUse(c.remote, c.user, c.password, 3), c.result);
-    }
-    EXPECT_EQ(lab.Connections().size(), 3u);
-    EXPECT_EQ(lab.DelNetUse(u"\\\\192.168.123.3\\IPC$"), 0);
-    EXPECT_EQ(lab.Connections().size(), 2u);
+  struct Case {
+    const char16_t* remote;
+    const char16_t* user;
+    const char16_t* password;
+    int32_t result;
+  };
+  for (Case c : {Case{u"\\\\192.168.123.3\\IPC$", u"tnNetUser", u"x", 0},
+                 Case{u"\\\\PEER-A\\tnSharedFolder$", u"tnNetUser", u"x", 0},
+                 Case{u"\\\\peer-b\\tnSecurFolder$", u"bob_pn", u"pw", 0},
+                 Case{u"\\\\PEER-B\\tnSecurFolder$", u"bob_pn", u"wrong", LabNetwork::kLogonFailure},
+                 Case{u"\\\\PEER-A\\tnSecurFolder$", u"tnNetUser", u"x", LabNetwork::kBadNetName},
+                 Case{u"\\\\192.168.123.9\\IPC$", u"tnNetUser", u"x", LabNetwork::kBadNetPath},
+                 Case{u"PEER-A", u"tnNetUser", u"x", LabNetwork::kInvalidParameter}}) {
+    EXPECT_EQ(lab.NetUse(c.remote, c.user, c.password, 3), c.result);
+  }
+  EXPECT_EQ(lab.Connections().size(), 3u);
+  EXPECT_EQ(lab.DelNetUse(u"\\\\192.168.123.3\\IPC$"), 0);
+  EXPECT_EQ(lab.Connections().size(), 2u);
 
-    EXPECT_EQ(lab.CheckNetUse(u"\\\\192.168.123.3", u"tnSharedFolder$"), 0);
-    EXPECT_EQ(lab.CheckNetUse(u"\\\\192.168.123.3", u"tnSecurFolder$"), LabNetwork::kShareNotFound);
+  EXPECT_EQ(lab.CheckNetUse(u"\\\\192.168.123.3", u"tnSharedFolder$"), 0);
+  EXPECT_EQ(lab.CheckNetUse(u"\\\\192.168.123.3", u"tnSecurFolder$"), LabNetwork::kShareNotFound);
 
-    EXPECT_EQ(lab.AddUser(u"tnNetUser", u"s3cret"), 0);
-    EXPECT_EQ(lab.ShareFolder(u"tnSharedFolder$", u"C:\\x\\PontiroIncoming"), 0);
-    EXPECT_EQ(lab.AddAccessRight(u"tnSharedFolder$", u"tnNetUser", 5), 0);
-    EXPECT_EQ(lab.LocalUsers().at("tnNetUser"), "s3cret");
-    EXPECT_EQ(lab.LocalShares().at("tnSharedFolder$"), "C:\\x\\PontiroIncoming");
-    EXPECT_EQ(lab.Rights().size(), 1u);
-    lab.RemoveAccessRight(u"tnSharedFolder$", u"tnNetUser", 5);
-    lab.RemoveSharedFolder(u"tnSharedFolder$");
-    lab.DelUser(u"tnNetUser");
-    EXPECT_TRUE(lab.Rights().empty());
-    EXPECT_TRUE(lab.LocalShares().empty());
-    EXPECT_TRUE(lab.LocalUsers().empty());
+  EXPECT_EQ(lab.AddUser(u"tnNetUser", u"s3cret"), 0);
+  EXPECT_EQ(lab.ShareFolder(u"tnSharedFolder$", u"C:\\x\\PontiroIncoming"), 0);
+  EXPECT_EQ(lab.AddAccessRight(u"tnSharedFolder$", u"tnNetUser", 5), 0);
+  EXPECT_EQ(lab.LocalUsers().at("tnNetUser"), "s3cret");
+  EXPECT_EQ(lab.LocalShares().at("tnSharedFolder$"), "C:\\x\\PontiroIncoming");
+  EXPECT_EQ(lab.Rights().size(), 1u);
+  lab.RemoveAccessRight(u"tnSharedFolder$", u"tnNetUser", 5);
+  lab.RemoveSharedFolder(u"tnSharedFolder$");
+  lab.DelUser(u"tnNetUser");
+  EXPECT_TRUE(lab.Rights().empty());
+  EXPECT_TRUE(lab.LocalShares().empty());
+  EXPECT_TRUE(lab.LocalUsers().empty());
 }
 
-TEST_F(LabNetworkTest, XpFirewallKeepsItsByte)
-{
-    LabNetwork& lab = Make("option xpfirewall 0");
-    uint8_t state = 7;
-    EXPECT_EQ(lab.GetXpFirewall(&state), 0);
-    EXPECT_EQ(state, 0);
-    const uint8_t on = 1;
-    lab.SetXpFirewall(&on);
-    EXPECT_EQ(lab.GetXpFirewall(&state), 0);
-    EXPECT_EQ(state, 1);
+TEST_F(LabNetworkTest, XpFirewallKeepsItsByte) {
+  LabNetwork& lab = Make("option xpfirewall 0");
+  uint8_t state = 7;
+  EXPECT_EQ(lab.GetXpFirewall(&state), 0);
+  EXPECT_EQ(state, 0);
+  const uint8_t on = 1;
+  lab.SetXpFirewall(&on);
+  EXPECT_EQ(lab.GetXpFirewall(&state), 0);
+  EXPECT_EQ(state, 1);
 }
 
-TEST_F(LabNetworkTest, JournalHasOneLinePerCallAndNoPasswords)
-{
-    LabNetwork& lab = Make("adapter 0 media on\nhost 192.168.123.3 shares tnSharedFolder$");
-    uint32_t context = 0;
-    const uint8_t on = 1;
-    uint8_t state = 0;
-    lab.GetConnectedNicCount();
-    lab.AddIP("192.168.123.77", "255.255.255.0", &context, 0);
-    lab.Ping("192.168.123.3");
-    lab.DeleteIP(context);
-    lab.AddUser(u"tnNetUser", u"TopSecret");
-    lab.NetUse(u"\\\\192.168.123.3\\IPC$", u"tnNetUser", u"TopSecret", 3);
-    lab.SetXpFirewall(&on);
-    lab.GetXpFirewall(&state);
-    lab.SetNetworkAwareness();
-    std::vector<std::string> expected{
-        "GetConnectedNicCount() = 1",
-        "AddIP(\"192.168.123.77\", \"255.255.255.0\", adapter 0) = 0, context 1",
-        "Ping(\"192.168.123.3\") = 1",
-        "DeleteIP(1) = 0",
-        "AddUser(\"tnNetUser\", \"***\") = 0",
-        "NetUse(\"\\\\192.168.123.3\\IPC$\", \"tnNetUser\", \"***\", 3) = 0",
-        "SetXpFirewall(1) = 0",
-        "GetXpFirewall() = 0, state 1",
-        "SetNetworkAwareness() = 0",
-    };
-    EXPECT_EQ(lab.Journal(), expected);
-    EXPECT_EQ(m_sunk, expected);
+TEST_F(LabNetworkTest, JournalHasOneLinePerCallAndNoPasswords) {
+  LabNetwork& lab = Make("adapter 0 media on\nhost 192.168.123.3 shares tnSharedFolder$");
+  uint32_t context = 0;
+  const uint8_t on = 1;
+  uint8_t state = 0;
+  lab.GetConnectedNicCount();
+  lab.AddIP("192.168.123.77", "255.255.255.0", &context, 0);
+  lab.Ping("192.168.123.3");
+  lab.DeleteIP(context);
+  lab.AddUser(u"tnNetUser", u"TopSecret");
+  lab.NetUse(u"\\\\192.168.123.3\\IPC$", u"tnNetUser", u"TopSecret", 3);
+  lab.SetXpFirewall(&on);
+  lab.GetXpFirewall(&state);
+  lab.SetNetworkAwareness();
+  std::vector<std::string> expected{
+      "GetConnectedNicCount() = 1",
+      "AddIP(\"192.168.123.77\", \"255.255.255.0\", adapter 0) = 0, context 1",
+      "Ping(\"192.168.123.3\") = 1",
+      "DeleteIP(1) = 0",
+      "AddUser(\"tnNetUser\", \"***\") = 0",
+      "NetUse(\"\\\\192.168.123.3\\IPC$\", \"tnNetUser\", \"***\", 3) = 0",
+      "SetXpFirewall(1) = 0",
+      "GetXpFirewall() = 0, state 1",
+      "SetNetworkAwareness() = 0",
+  };
+  EXPECT_EQ(lab.Journal(), expected);
+  EXPECT_EQ(m_sunk, expected);
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 namespace labnet {
 namespace {
 
-TEST(ScenarioTest, ReadsEveryStatement)
-{
-    Scenario s = ParseScenario(R"(# two adapters, one peer
+TEST(ScenarioTest, ReadsEveryStatement) {
+  Scenario s = ParseScenario(R"(# two adapters, one peer
 adapter 0 media on
 adapter 1 media off      # plugged in later
 adapter 1 media on at 12000
@@ -17,62 +16,59 @@ host 192.168.123.4 silent
 option result AddIP 5 call 2
 option xpfirewall 1
 )");
-    ASSERT_EQ(s.adapters.size(), 2u);
-    EXPECT_TRUE(s.adapters[0].mediaAtStart);
-    EXPECT_FALSE(s.adapters[1].mediaAtStart);
-    ASSERT_EQ(s.adapters[1].changes.size(), 1u);
-    EXPECT_EQ(s.adapters[1].changes[0].atMs, 12000);
-    EXPECT_TRUE(s.adapters[1].changes[0].media);
+  ASSERT_EQ(s.adapters.size(), 2u);
+  EXPECT_TRUE(s.adapters[0].mediaAtStart);
+  EXPECT_FALSE(s.adapters[1].mediaAtStart);
+  ASSERT_EQ(s.adapters[1].changes.size(), 1u);
+  EXPECT_EQ(s.adapters[1].changes[0].atMs, 12000);
+  EXPECT_TRUE(s.adapters[1].changes[0].media);
 
-    ASSERT_EQ(s.hosts.size(), 2u);
-    EXPECT_EQ(s.hosts[0].name, "PEER-A");
-    EXPECT_EQ(s.hosts[0].shares, (std::vector<std::string>{"tnSharedFolder$", "tnSecurFolder$"}));
-    ASSERT_EQ(s.hosts[0].accounts.size(), 1u);
-    EXPECT_EQ(s.hosts[0].accounts[0].user, "bob");
-    EXPECT_FALSE(s.hosts[1].answers);
+  ASSERT_EQ(s.hosts.size(), 2u);
+  EXPECT_EQ(s.hosts[0].name, "PEER-A");
+  EXPECT_EQ(s.hosts[0].shares, (std::vector<std::string>{"tnSharedFolder$", "tnSecurFolder$"}));
+  ASSERT_EQ(s.hosts[0].accounts.size(), 1u);
+  EXPECT_EQ(s.hosts[0].accounts[0].user, "bob");
+  EXPECT_FALSE(s.hosts[1].answers);
 
-    ASSERT_EQ(s.forcedResults.size(), 1u);
-    EXPECT_EQ(s.forcedResults[0].entryPoint, "AddIP");
-    EXPECT_EQ(s.forcedResults[0].result, 5);
-    EXPECT_EQ(s.forcedResults[0].onlyCall, 2);
-    EXPECT_EQ(s.xpFirewall, 1);
+  ASSERT_EQ(s.forcedResults.size(), 1u);
+  EXPECT_EQ(s.forcedResults[0].entryPoint, "AddIP");
+  EXPECT_EQ(s.forcedResults[0].result, 5);
+  EXPECT_EQ(s.forcedResults[0].onlyCall, 2);
+  EXPECT_EQ(s.xpFirewall, 1);
 }
 
-TEST(ScenarioTest, ReadsAWindowsFileWithByteOrderMarkAndCrLf)
-{
-    Scenario s = ParseScenario("\xEF\xBB\xBF# made in Notepad\r\nadapter 0 media on\r\nhost 192.168.123.3 name PEER\r\n");
-    ASSERT_EQ(s.adapters.size(), 1u);
-    ASSERT_EQ(s.hosts.size(), 1u);
-    EXPECT_EQ(s.hosts[0].name, "PEER");
+TEST(ScenarioTest, ReadsAWindowsFileWithByteOrderMarkAndCrLf) {
+  Scenario s = ParseScenario("\xEF\xBB\xBF# made in Notepad\r\nadapter 0 media on\r\nhost 192.168.123.3 name PEER\r\n");
+  ASSERT_EQ(s.adapters.size(), 1u);
+  ASSERT_EQ(s.hosts.size(), 1u);
+  EXPECT_EQ(s.hosts[0].name, "PEER");
 }
 
-TEST(ScenarioTest, EmptyTextIsANetworkWithoutAdapters)
-{
-    Scenario s = ParseScenario("# nothing\n\n");
-    EXPECT_TRUE(s.adapters.empty());
-    EXPECT_TRUE(s.hosts.empty());
+TEST(ScenarioTest, EmptyTextIsANetworkWithoutAdapters) {
+  Scenario s = ParseScenario("# nothing\n\n");
+  EXPECT_TRUE(s.adapters.empty());
+  EXPECT_TRUE(s.hosts.empty());
 }
 
 struct BrokenCase {
-    const char* text;
-    int line;
-    const char* mentions;
+  const char* text;
+  int line;
+  const char* mentions;
 };
 
 class BrokenScenarioTest : public testing::TestWithParam<BrokenCase> {};
 
-TEST_P(BrokenScenarioTest, NamesTheLineAndTheProblem)
-{
-    const BrokenCase& c = GetParam();
-    try {
-        ParseScenario(c.text);
-        FAIL() << "parsed: " << c.text;
-    } catch (const ScenarioError& error) {
-        EXPECT_EQ(error.Line(), c.line);
-        std::string what = error.what();
-        EXPECT_TRUE(what.starts_with("line " + std::to_string(c.line) + ": ")) << what;
-        EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
-    }
+TEST_P(BrokenScenarioTest, NamesTheLineAndTheProblem) {
+  const BrokenCase& c = GetParam();
+  try {
+    ParseScenario(c.text);
+    FAIL() << "parsed: " << c.text;
+  } catch (const ScenarioError& error) {
+    EXPECT_EQ(error.Line(), c.line);
+    std::string what = error.what();
+    EXPECT_TRUE(what.starts_with("line " + std::to_string(c.line) + ": ")) << what;
+    EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,85 +16,85 @@ namespace labnet {
 
 // An address added by AddIP and not yet taken back.
 struct AddressInPlace {
-    uint32_t context = 0;
-    std::string address;
-    std::string mask;
-    uint32_t adapter = 0;  // the adapter's own number, not its position among the connected ones
-    bool operator==(const AddressInPlace&) const = default;
+  uint32_t context = 0;
+  std::string address;
+  std::string mask;
+  uint32_t adapter = 0;  // the adapter's own number, not its position among the connected ones
+  bool operator==(const AddressInPlace&) const = default;
 };
 
 // A right granted by AddAccessRight: object, account, object type.
 using AccessRight = std::tuple<std::string, std::string, uint32_t>;
 
 class LabNetwork {
-public:
-    using Clock = std::function<int64_t()>;               // milliseconds
-    using JournalSink = std::function<void(const std::string&)>;
+ public:
+  using Clock = std::function<int64_t()>;  // milliseconds
+  using JournalSink = std::function<void(const std::string&)>;
 
-    // Results the lab gives where the real library would pass a system error on.
-    static constexpr int32_t kInvalidParameter = 87;
-    static constexpr int32_t kMediaDisconnected = 3;
-    static constexpr int32_t kAddressExists = 5010;
-    static constexpr int32_t kBadNetPath = 53;
-    static constexpr int32_t kBadNetName = 67;
-    static constexpr int32_t kLogonFailure = 1326;
-    static constexpr int32_t kShareNotFound = 2310;
+  // Results the lab gives where the real library would pass a system error on.
+  static constexpr int32_t kInvalidParameter = 87;
+  static constexpr int32_t kMediaDisconnected = 3;
+  static constexpr int32_t kAddressExists = 5010;
+  static constexpr int32_t kBadNetPath = 53;
+  static constexpr int32_t kBadNetName = 67;
+  static constexpr int32_t kLogonFailure = 1326;
+  static constexpr int32_t kShareNotFound = 2310;
 
-    LabNetwork(Scenario scenario, Clock now, JournalSink sink = {});
+  LabNetwork(Scenario scenario, Clock now, JournalSink sink = {});
 
-    int32_t AddIP(const char* address, const char* mask, uint32_t* context, uint32_t adapter);
-    int32_t DeleteIP(uint32_t context);
-    int32_t Ping(const char* address);
-    uint32_t GetConnectedNicCount();
-    int32_t GetNicStatus(uint32_t adapter);
-    int32_t AddUser(const char16_t* user, const char16_t* password);
-    int32_t DelUser(const char16_t* user);
-    int32_t ShareFolder(const char16_t* share, const char16_t* path);
-    int32_t RemoveSharedFolder(const char16_t* share);
-    const char16_t* GetCompuerNameFromIPAddr(const char16_t* address);
-    int32_t NetUse(const char16_t* remote, const char16_t* user, const char16_t* password, uint32_t mode);
-    int32_t CheckNetUse(const char16_t* server, const char16_t* share);
-    int32_t DelNetUse(const char16_t* connection);
-    int32_t AddAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType);
-    int32_t RemoveAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType);
-    int32_t SetVistaWindowsFirewall();
-    int32_t SetNetworkAwareness();
-    int32_t SetXpFirewall(const uint8_t* state);
-    int32_t GetXpFirewall(uint8_t* state);
+  int32_t AddIP(const char* address, const char* mask, uint32_t* context, uint32_t adapter);
+  int32_t DeleteIP(uint32_t context);
+  int32_t Ping(const char* address);
+  uint32_t GetConnectedNicCount();
+  int32_t GetNicStatus(uint32_t adapter);
+  int32_t AddUser(const char16_t* user, const char16_t* password);
+  int32_t DelUser(const char16_t* user);
+  int32_t ShareFolder(const char16_t* share, const char16_t* path);
+  int32_t RemoveSharedFolder(const char16_t* share);
+  const char16_t* GetCompuerNameFromIPAddr(const char16_t* address);
+  int32_t NetUse(const char16_t* remote, const char16_t* user, const char16_t* password, uint32_t mode);
+  int32_t CheckNetUse(const char16_t* server, const char16_t* share);
+  int32_t DelNetUse(const char16_t* connection);
+  int32_t AddAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType);
+  int32_t RemoveAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType);
+  int32_t SetVistaWindowsFirewall();
+  int32_t SetNetworkAwareness();
+  int32_t SetXpFirewall(const uint8_t* state);
+  int32_t GetXpFirewall(uint8_t* state);
 
-    // Pulls or plugs an adapter's cable now (later scenario changes still apply).
-    void SetMedia(uint32_t adapter, bool media);
+  // Pulls or plugs an adapter's cable now (later scenario changes still apply).
+  void SetMedia(uint32_t adapter, bool media);
 
-    std::vector<std::string> Journal() const;
-    std::vector<AddressInPlace> Addresses() const;
-    std::map<std::string, std::string> LocalUsers() const;   // user -> password
-    std::map<std::string, std::string> LocalShares() const;  // share -> path
-    std::set<AccessRight> Rights() const;
-    std::set<std::string> Connections() const;
-    uint8_t XpFirewall() const;
+  std::vector<std::string> Journal() const;
+  std::vector<AddressInPlace> Addresses() const;
+  std::map<std::string, std::string> LocalUsers() const;   // user -> password
+  std::map<std::string, std::string> LocalShares() const;  // share -> path
+  std::set<AccessRight> Rights() const;
+  std::set<std::string> Connections() const;
+  uint8_t XpFirewall() const;
 
-private:
-    bool MediaAt(std::size_t adapter, int64_t now) const;
-    std::vector<uint32_t> ConnectedAdapters() const;
-    bool AnyMedia() const;
-    const HostSpec* FindHost(const std::string& address) const;
-    const HostSpec* FindHostByServer(const std::string& server) const;
-    bool Forced(const char* entryPoint, int32_t& result);
-    void Record(std::string line);
+ private:
+  bool MediaAt(std::size_t adapter, int64_t now) const;
+  std::vector<uint32_t> ConnectedAdapters() const;
+  bool AnyMedia() const;
+  const HostSpec* FindHost(const std::string& address) const;
+  const HostSpec* FindHostByServer(const std::string& server) const;
+  bool Forced(const char* entryPoint, int32_t& result);
+  void Record(std::string line);
 
-    mutable std::mutex m_mutex;
-    Scenario m_scenario;
-    Clock m_now;
-    JournalSink m_sink;
-    std::vector<std::string> m_journal;
-    std::map<std::string, int> m_calls;
-    uint32_t m_nextContext = 1;
-    std::vector<AddressInPlace> m_addresses;
-    std::map<std::string, std::string> m_users;
-    std::map<std::string, std::string> m_shares;
-    std::set<AccessRight> m_rights;
-    std::set<std::string> m_connections;
-    std::u16string m_lastName;  // what GetCompuerNameFromIPAddr handed out; valid until its next call
+  mutable std::mutex m_mutex;
+  Scenario m_scenario;
+  Clock m_now;
+  JournalSink m_sink;
+  std::vector<std::string> m_journal;
+  std::map<std::string, int> m_calls;
+  uint32_t m_nextContext = 1;
+  std::vector<AddressInPlace> m_addresses;
+  std::map<std::string, std::string> m_users;
+  std::map<std::string, std::string> m_shares;
+  std::set<AccessRight> m_rights;
+  std::set<std::string> m_connections;
+  std::u16string m_lastName;  // what GetCompuerNameFromIPAddr handed out; valid until its next call
 };
 
 }  // namespace labnet

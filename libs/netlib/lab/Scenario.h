@@ -12,54 +12,54 @@ namespace labnet {
 
 // A change of an adapter's media at a moment of the lab's clock.
 struct MediaChange {
-    int64_t atMs = 0;
-    bool media = false;
+  int64_t atMs = 0;
+  bool media = false;
 };
 
 struct AdapterSpec {
-    bool mediaAtStart = true;
-    std::vector<MediaChange> changes;  // in the order written; applied by time
+  bool mediaAtStart = true;
+  std::vector<MediaChange> changes;  // in the order written; applied by time
 };
 
 struct Account {
-    std::string user;
-    std::string password;
+  std::string user;
+  std::string password;
 };
 
 // A peer on the link network.
 struct HostSpec {
-    std::string address;
-    bool answers = true;
-    std::string name;
-    std::vector<std::string> shares;
-    std::vector<Account> accounts;  // empty: any credentials are accepted
+  std::string address;
+  bool answers = true;
+  std::string name;
+  std::vector<std::string> shares;
+  std::vector<Account> accounts;  // empty: any credentials are accepted
 };
 
 // A result forced on an entry point, for every call or for its n-th call only (1-based).
 struct ForcedResult {
-    std::string entryPoint;
-    int32_t result = 0;
-    std::optional<int> onlyCall;
+  std::string entryPoint;
+  int32_t result = 0;
+  std::optional<int> onlyCall;
 };
 
 struct Scenario {
-    std::vector<AdapterSpec> adapters;
-    std::vector<HostSpec> hosts;
-    std::vector<ForcedResult> forcedResults;
-    uint8_t xpFirewall = 0;
+  std::vector<AdapterSpec> adapters;
+  std::vector<HostSpec> hosts;
+  std::vector<ForcedResult> forcedResults;
+  uint8_t xpFirewall = 0;
 
-    // The network a lab without a scenario file runs: one adapter with media, nobody else.
-    static Scenario Default();
+  // The network a lab without a scenario file runs: one adapter with media, nobody else.
+  static Scenario Default();
 };
 
 // A scenario text that cannot be read; what() names the line and what is wrong with it.
 class ScenarioError : public std::runtime_error {
-public:
-    ScenarioError(int line, const std::string& problem);
-    int Line() const { return m_line; }
+ public:
+  ScenarioError(int line, const std::string& problem);
+  int Line() const { return m_line; }
 
-private:
-    int m_line;
+ private:
+  int m_line;
 };
 
 Scenario ParseScenario(std::string_view text);

@@ -39,15 +39,31 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
   const Scan scan(key, tolerance);
   RectBatch batch;
   Region result;
+  // A batch can end in the middle of a row; that row is held back until the next batch has
+  // finished it, so every row reaches the region whole and below its last band, the linear path.
+  std::vector<Rect> heldRow;
   bool first = true;
-  auto flush = [&] {
+  auto flush = [&](bool last) {
     if (observer) observer(batch.Rects(), batch.Bounds(), batch.Capacity());
-    // The first batch becomes the result; later ones are united with it.
-    result.UnionRowOrdered(batch.Rects());
+    const std::span<const Rect> rects = batch.Rects();
+    size_t begin = 0;
+    if (!heldRow.empty()) {
+      while (begin < rects.size() && rects[begin].top == heldRow.front().top) heldRow.push_back(rects[begin++]);
+      if (begin < rects.size() || last) {
+        result.UnionRowOrdered(heldRow);
+        heldRow.clear();
+      }
+    }
+    size_t end = rects.size();
+    if (!last) {
+      while (end > begin && rects[end - 1].top == rects.back().top) --end;
+    }
+    result.UnionRowOrdered(rects.subspan(begin, end - begin));
+    heldRow.insert(heldRow.end(), rects.begin() + static_cast<long>(end), rects.end());
     if (first && batch.Count() > 0 && batch.Bounds().bottom < bitmap->Height()) {
       // The rows seen so far tell roughly how many rectangles the whole picture will need.
       const int64_t rows = batch.Bounds().bottom;
-      const int64_t estimate = static_cast<int64_t>(result.Boxes().size()) * bitmap->Height() / rows;
+      const int64_t estimate = static_cast<int64_t>(batch.Count()) * bitmap->Height() / rows;
       result.Reserve(static_cast<size_t>(estimate + estimate / 8));
     }
     first = false;
@@ -61,7 +77,7 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
         const int x0 = x;
         x = skipOpaque(row, x);
         while (x < width && !transparent(row[x])) ++x;
-        if (x > x0 && batch.Add({x0, y, x, y + 1})) flush();
+        if (x > x0 && batch.Add({x0, y, x, y + 1})) flush(false);
       }
     }
   };
@@ -80,7 +96,7 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
   } else {
     scanRows([&scan](uint32_t pixel) { return scan.Transparent(pixel); }, [](const uint32_t*, int x) { return x; });
   }
-  flush();
+  flush(true);
   return result;
 }
 

@@ -118,6 +118,22 @@ bool IsInRowOrder(std::span<const Rect> rects) {
   return true;
 }
 
+// Rows top to bottom, each starting at or below the floor and below the row before, whose
+// rectangles share top and bottom and lie apart from left to right: what a scan produces.
+bool IsScanShaped(std::span<const Rect> rects, int floor) {
+  for (size_t k = 0; k < rects.size(); ++k) {
+    const Rect& r = rects[k];
+    if (r.IsEmpty()) return false;
+    if (k > 0 && r.top == rects[k - 1].top) {
+      if (r.bottom != rects[k - 1].bottom || r.left <= rects[k - 1].right) return false;
+    } else {
+      if (r.top < floor) return false;
+      floor = r.bottom;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Region Region::FromRect(int left, int top, int right, int bottom) {
@@ -180,6 +196,11 @@ void Region::UnionRowOrdered(std::span<const Rect> rects) {
     if (head > 0) Union(FromRects(rects.first(head)));
   }
   if (head == rects.size()) return;
+  const std::span<const Rect> rest = rects.subspan(head);
+  if (IsScanShaped(rest, m_boxes.empty() ? INT_MIN : m_boxes.back().bottom)) {
+    AppendScanRows(rest);
+    return;
+  }
   const size_t before = m_boxes.size();
   const Rect boundsBefore = m_bounds;
   const int lastBottom = m_boxes.empty() ? 0 : m_boxes.back().bottom;
@@ -216,6 +237,35 @@ void Region::UnionRowOrdered(std::span<const Rect> rects) {
   for (size_t i = before; i > 0 && m_boxes[i - 1].top == m_boxes[before - 1].top; --i) m_boxes[i - 1].bottom = lastBottom;
   m_bounds = boundsBefore;
   Union(FromRects(rects.subspan(head)));
+}
+
+void Region::AppendScanRows(std::span<const Rect> rows) {
+  Rect bounds = m_boxes.empty() ? Rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : m_bounds;
+  size_t previous = m_boxes.size();
+  if (!m_boxes.empty()) {
+    previous = m_boxes.size() - 1;
+    while (previous > 0 && m_boxes[previous - 1].top == m_boxes.back().top) --previous;
+  }
+  for (size_t k = 0; k < rows.size();) {
+    size_t end = k + 1;
+    while (end < rows.size() && rows[end].top == rows[k].top) ++end;
+    bounds.left = std::min(bounds.left, rows[k].left);
+    bounds.right = std::max(bounds.right, rows[end - 1].right);
+    const size_t count = end - k;
+    bool same = previous < m_boxes.size() && m_boxes[previous].bottom == rows[k].top && m_boxes.size() - previous == count;
+    for (size_t i = 0; same && i < count; ++i)
+      same = m_boxes[previous + i].left == rows[k + i].left && m_boxes[previous + i].right == rows[k + i].right;
+    if (same) {
+      for (size_t i = previous; i < m_boxes.size(); ++i) m_boxes[i].bottom = rows[k].bottom;
+    } else {
+      previous = m_boxes.size();
+      m_boxes.insert(m_boxes.end(), rows.begin() + static_cast<long>(k), rows.begin() + static_cast<long>(end));
+    }
+    k = end;
+  }
+  bounds.top = m_boxes.front().top;
+  bounds.bottom = m_boxes.back().bottom;
+  m_bounds = bounds;
 }
 
 std::vector<Rect> Region::RowRects() const {

@@ -44,6 +44,8 @@ class Region {
   enum class Op { Union, Subtract, Intersect };
   static void Combine(std::span<const Rect> a, std::span<const Rect> b, Op op, std::vector<Rect>& out);
   void AppendCoalescing(std::span<const Rect> boxes);
+  // Appends rows in the form a scan produces them (see UnionRowOrdered), merging equal bands.
+  void AppendScanRows(std::span<const Rect> rows);
   void UpdateBounds();
 
   std::vector<Rect> m_boxes;

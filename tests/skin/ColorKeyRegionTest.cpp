@@ -91,6 +91,38 @@ TEST(ColorKeyRegionTest, ManyRunsAreMergedFromBatchesOf2000) {
   EXPECT_EQ(bounds[1].top, runs[2000].top);
 }
 
+TEST(ColorKeyRegionTest, RowsLongerThanABatchAndRepeatedRowsComeOutCanonical) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool (*key)(int x, int y);
+  };
+  const Case cases[] = {
+      // 2500 runs a row: a batch ends inside a row, and one batch can lie within a single row.
+      {"wide stripes", 5000, 3, [](int x, int) { return x % 2 == 0; }},
+      {"wide checkerboard", 4500, 4, [](int x, int y) { return (x + y) % 2 == 0; }},
+      // Equal rows merge into one band, also across the end of a batch.
+      {"narrow stripes", 21, 400, [](int x, int) { return x % 3 == 0; }},
+  };
+  for (const Case& c : cases) {
+    Bitmap bitmap(c.width, c.height);
+    std::vector<Rect> runs;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) bitmap.SetPixel(x, y, c.key(x, y) ? kKeyPixel : kInk);
+      for (int x = 0; x < c.width; ++x) {
+        const int start = x;
+        while (x < c.width && !c.key(x, y)) ++x;
+        if (x > start) runs.push_back({start, y, x, y + 1});
+      }
+    }
+    const auto region = CreateColorKeyRegion(&bitmap, kKey, 0);
+    ASSERT_TRUE(region) << c.name;
+    EXPECT_EQ(*region, Region::FromRects(runs)) << c.name;
+    EXPECT_TRUE(region->IsCanonical()) << c.name;
+    EXPECT_EQ(region->Bounds(), Region::FromRects(runs).Bounds()) << c.name;
+  }
+}
+
 TEST(ColorKeyRegionTest, ExactAndTolerantScansAgreeWithEachPixel) {
   const unsigned seed = 99;
   std::mt19937 random(seed);

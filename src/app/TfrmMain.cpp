@@ -137,8 +137,7 @@ void TfrmMain::FormDestroy() {
   if (m_trayAdded) RemoveTrayIcon();
   Netlib& netlib = m_program.NetworkLibrary();
   if (!netlib.Loaded()) return;
-  for (const std::string& context : linkContexts) netlib.DeleteIP(static_cast<uint32_t>(std::stoul(context)));
-  linkContexts.clear();
+  m_link->Withdrawal().RemoveAddresses();
   if (xpFirewallSaved) {
     SystemInfo& system = m_program.Platform().system;
     system.ComInitialize();

@@ -10,7 +10,7 @@ LinkWithdrawal::LinkWithdrawal(Program& program, TfrmMain& form, LinkSwitch& lin
                                const IncomingSwitch& setIncomingState)
     : m_program(program), m_form(form), m_switch(linkSwitch), m_setIncomingState(setIncomingState) {}
 
-void LinkWithdrawal::Withdraw(WithdrawalCause cause) {
+void LinkWithdrawal::RemoveAddresses() {
   auto hold = m_switch.Hold();
   Netlib& netlib = m_program.NetworkLibrary();
   for (const std::string& text : m_form.linkContexts) {
@@ -19,6 +19,11 @@ void LinkWithdrawal::Withdraw(WithdrawalCause cause) {
     netlib.DeleteIP(context);
   }
   m_form.linkContexts.clear();
+}
+
+void LinkWithdrawal::Withdraw(WithdrawalCause cause) {
+  auto hold = m_switch.Hold();
+  RemoveAddresses();
 
   const bool mediaLost = cause == WithdrawalCause::MediaLost;
   m_form.ShowBalloon(m_program.Language().TranslateText(mediaLost ? "Network media disconnected." : "Ready for suspend."));

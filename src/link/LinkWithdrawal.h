@@ -16,6 +16,9 @@ class LinkWithdrawal {
   LinkWithdrawal(Program& program, TfrmMain& form, LinkSwitch& linkSwitch, const IncomingSwitch& setIncomingState);
 
   void Withdraw(WithdrawalCause cause);
+  // Removes the addresses the program added, in the order they were added, and forgets them;
+  // the withdrawal's first step, and shutdown's.
+  void RemoveAddresses();
 
  private:
   Program& m_program;

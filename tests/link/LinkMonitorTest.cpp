@@ -24,12 +24,22 @@ class LinkMonitorTest : public LinkTest {
   void Cycle() { ASSERT_TRUE(Link().Monitor().CheckNicStatusCycle()); }
   void Power(uintptr_t event) { SendToMain(kWmPowerBroadcast, event, 0); }
   size_t Calls(const std::string& entryPoint) const { return Journal(entryPoint).size(); }
+  // One cabled adapter, the incoming folder on and the link prepared.
+  void StartSharing() {
+    StartOn("adapter 0 media on\n");
+    frmMain().incomingEnabled = true;
+    ASSERT_EQ(frmMain().PrepareLink(), 0);
+  }
+  // The cable is pulled and plugged back in around one cycle: a return is pending.
+  void PullAndPlugCable() {
+    lab->SetMedia(0, false);
+    Cycle();
+    lab->SetMedia(0, true);
+  }
 };
 
 TEST_F(LinkMonitorTest, CablePulledWithdrawsTheLinkAndSwitchesIncomingOffUntilItReturns) {
-  StartOn("adapter 0 media on\n");
-  frmMain().incomingEnabled = true;
-  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  StartSharing();
   Cycle();
   EXPECT_TRUE(frmMain().linkPrepared) << "nothing happens while media is there";
 
@@ -95,9 +105,7 @@ TEST_F(LinkMonitorTest, PauseIsCappedAt5000) {
 }
 
 TEST_F(LinkMonitorTest, SuspendWithdrawsThePreparedLinkAndResumeBringsIncomingBack) {
-  StartOn("adapter 0 media on\n");
-  frmMain().incomingEnabled = true;
-  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  StartSharing();
 
   Power(LinkManagement::kPowerSuspend);
   EXPECT_THAT(Balloons(), ElementsAre("Ready for suspend."));
@@ -139,12 +147,8 @@ TEST_F(LinkMonitorTest, SuspendWithoutAPreparedLinkOnlyPausesTheMonitor) {
 }
 
 TEST_F(LinkMonitorTest, UserEnablingIncomingWhilePendingDropsTheAutomaticReturn) {
-  StartOn("adapter 0 media on\n");
-  frmMain().incomingEnabled = true;
-  ASSERT_EQ(frmMain().PrepareLink(), 0);
-  lab->SetMedia(0, false);
-  Cycle();
-  lab->SetMedia(0, true);
+  StartSharing();
+  PullAndPlugCable();
   // What "Enable incoming folder" does to the monitor's state.
   frmMain().resumePending = false;
   frmMain().incomingEnabled = true;
@@ -153,12 +157,8 @@ TEST_F(LinkMonitorTest, UserEnablingIncomingWhilePendingDropsTheAutomaticReturn)
 }
 
 TEST_F(LinkMonitorTest, FailedReturnIsNotRetriedAndDoesNotEndTheMonitor) {
-  StartOn("adapter 0 media on\n");
-  frmMain().incomingEnabled = true;
-  ASSERT_EQ(frmMain().PrepareLink(), 0);
-  lab->SetMedia(0, false);
-  Cycle();
-  lab->SetMedia(0, true);
+  StartSharing();
+  PullAndPlugCable();
   machine.files.SetReadOnly(kConfigPath, true);  // the return's preparation cannot record its context
   Cycle();
   EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true));

@@ -60,7 +60,7 @@ ModalResult Form::ShowModal() {
   m_modalResult = ModalResult::None;
   m_modal = true;
   Show();
-  m_application.Ui().RunModalLoop([this] { return m_modalResult != ModalResult::None || m_application.Terminated(); });
+  m_application.Ui().RunModalLoop(Handle(), [this] { return m_modalResult != ModalResult::None || m_application.Terminated(); });
   m_modal = false;
   Hide();
   return m_modalResult;

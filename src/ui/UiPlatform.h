@@ -68,9 +68,10 @@ class UiPlatform {
   // Hides the application's own taskbar button window.
   virtual void HideApplicationWindow() = 0;
 
-  // Runs messages until Quit. A modal loop runs until `done` says so (or Quit).
+  // Runs messages until Quit. A modal loop runs until `done` says so (or Quit), with the
+  // program's other windows disabled meanwhile.
   virtual void RunMessageLoop() = 0;
-  virtual void RunModalLoop(const std::function<bool()>& done) = 0;
+  virtual void RunModalLoop(WindowHandle modal, const std::function<bool()>& done) = 0;
   virtual void Quit() = 0;
   // Queues work for the user-interface thread; callable from any thread.
   virtual void Post(std::function<void()> work) = 0;

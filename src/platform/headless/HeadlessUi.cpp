@@ -97,7 +97,7 @@ void HeadlessUi::RunMessageLoop() {
   }
 }
 
-void HeadlessUi::RunModalLoop(const std::function<bool()>& done) {
+void HeadlessUi::RunModalLoop(WindowHandle, const std::function<bool()>& done) {
   if (m_modalHandler) m_modalHandler();
   while (!done() && !m_quit) {
     if (ProcessPosted() == 0) throw std::logic_error("a modal form was left open with nothing to close it");

@@ -52,7 +52,7 @@ class HeadlessUi : public UiPlatform {
   Rect ScreenBounds() const override { return {0, 0, 1024, 768}; }
   void HideApplicationWindow() override { m_applicationWindowHidden = true; }
   void RunMessageLoop() override;
-  void RunModalLoop(const std::function<bool()>& done) override;
+  void RunModalLoop(WindowHandle modal, const std::function<bool()>& done) override;
   void Quit() override { m_quit = true; }
   void Post(std::function<void()> work) override;
   bool IsUiThread() const override { return std::this_thread::get_id() == m_uiThread; }

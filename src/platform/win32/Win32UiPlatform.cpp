@@ -106,10 +106,6 @@ void Win32UiPlatform::RegisterWindowClass(const std::string& className, WNDPROC 
   m_registeredClasses.insert(className);
 }
 
-void Win32UiPlatform::ForgetWindow(HWND window) {
-  if (m_lastShown == window) m_lastShown = nullptr;
-}
-
 void Win32UiPlatform::ShowError(const char* text) noexcept {
   ::MessageBoxA(nullptr, text, m_title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -172,11 +168,8 @@ void Win32UiPlatform::RunMessageLoop() {
   }
 }
 
-void Win32UiPlatform::RunModalLoop(const std::function<bool()>& done) {
-  // The port does not name the modal window: it is the one shown last (the form shows itself
-  // before it runs its loop), or the active one when that one is gone.
-  HWND modal = (m_lastShown && ::IsWindowVisible(m_lastShown)) ? m_lastShown : ::GetActiveWindow();
-  DisabledWindows disabled{modal, m_applicationWindow.Get(), {}};
+void Win32UiPlatform::RunModalLoop(WindowHandle modal, const std::function<bool()>& done) {
+  DisabledWindows disabled{reinterpret_cast<HWND>(modal), m_applicationWindow.Get(), {}};
   ::EnumThreadWindows(m_uiThread, &DisableOne, reinterpret_cast<LPARAM>(&disabled));
   while (!m_quitRequested && !done() && PumpOne()) {
   }

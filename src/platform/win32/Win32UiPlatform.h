@@ -26,9 +26,6 @@ class Win32UiPlatform final : public UiPlatform {
   HWND ApplicationWindow() const { return m_applicationWindow.Get(); }
   // Registers a window class once per name; later calls with the same name do nothing.
   void RegisterWindowClass(const std::string& className, WNDPROC procedure);
-  // The last window shown is the one a modal loop leaves enabled.
-  void NoteShown(HWND window) { m_lastShown = window; }
-  void ForgetWindow(HWND window);
 
   // Runs code that handles a message; an error must not unwind into the system's dispatcher,
   // so it is shown to the user, titled with the application title, as the form toolkit does.
@@ -54,7 +51,7 @@ class Win32UiPlatform final : public UiPlatform {
   Rect ScreenBounds() const override;
   void HideApplicationWindow() override;
   void RunMessageLoop() override;
-  void RunModalLoop(const std::function<bool()>& done) override;
+  void RunModalLoop(WindowHandle modal, const std::function<bool()>& done) override;
   void Quit() override;
   void Post(std::function<void()> work) override;
   bool IsUiThread() const override;
@@ -75,7 +72,6 @@ class Win32UiPlatform final : public UiPlatform {
   DWORD m_uiThread;
   std::set<std::string> m_registeredClasses;
   WindowGuard m_applicationWindow;
-  HWND m_lastShown = nullptr;
   std::map<UINT_PTR, std::function<void()>> m_timers;
   UINT_PTR m_nextTimerId = 1;
   std::mutex m_postedMutex;

@@ -22,7 +22,6 @@ Win32Window::Win32Window(Win32UiPlatform& platform, const WindowSpec& spec, Wind
 
 Win32Window::~Win32Window() {
   m_procedure = nullptr;
-  m_platform.ForgetWindow(m_window.Get());
 }
 
 void Win32Window::SetCaption(const std::string& caption) { ::SetWindowTextA(m_window.Get(), caption.c_str()); }
@@ -34,7 +33,6 @@ void Win32Window::SetBounds(const Rect& bounds) {
 
 void Win32Window::SetVisible(bool visible) {
   ::ShowWindow(m_window.Get(), visible ? SW_SHOW : SW_HIDE);
-  if (visible) m_platform.NoteShown(m_window.Get());
 }
 
 void Win32Window::SetFont(const Font& font) {

@@ -20,7 +20,6 @@ class DebugLog {
   bool Enabled() const { return g_bDebug; }
   // Writes "<time stamp>: <message>" and a line feed; the message is taken literally.
   void WriteDebugLog(std::string_view message);
-  const std::string& Path() const { return m_path; }
 
  private:
   std::string TimeStamp() const;

@@ -44,11 +44,9 @@ class TfrmMain : public Form {
   void TrayLeftClick();
 
   const TrayIcon& Tray() const { return m_tray; }
-  MenuItem& Menu() { return pmTray2.Items(); }
   // The item of the tray menu with that name, or null.
   MenuItem* FindMenuItem(const std::string& name);
   Timer& SendTrayIconTimer() { return tmrSendTrayIcon; }
-  Timer& CheckNicStatusTimer() { return tmrCheckNicStatus; }
 
   // --- run-time state, shared with the link monitor thread ---
   std::vector<std::string> linkContexts;  // guarded by the link lock

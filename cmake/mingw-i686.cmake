@@ -1,5 +1,6 @@
-# Cross toolchain for the 32-bit Windows build. The -posix flavour gives std::thread and
-# std::jthread; static linking keeps the MinGW runtime DLLs out of dist/.
+# Cross toolchain for the 32-bit Windows build, the one that ships for the XP and Vista families.
+# The -posix flavour gives std::thread and std::jthread; static linking keeps the MinGW runtime
+# DLLs out of dist/.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)

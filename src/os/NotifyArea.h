@@ -14,7 +14,8 @@ class Icon {
 };
 
 // The 8-bit notification-icon record in its 488-byte layout: tooltip 128, balloon text 256,
-// balloon title 64 characters.
+// balloon title 64 characters. The size names the record's version; a 64-bit program hands the
+// system its own, wider record of the same version.
 struct NotifyIconData {
   static constexpr uint32_t kSize = 488;
   uint32_t size = 0;

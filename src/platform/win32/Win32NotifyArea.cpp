@@ -9,10 +9,12 @@ namespace pontiro {
 
 namespace {
 
-// The record goes to the shell with cbSize 488, so the shell reads exactly the fields up to the
-// balloon flags: the system's record must have that prefix, field for field.
-static_assert(NOTIFYICONDATAA_V2_SIZE == NotifyIconData::kSize);
-static_assert(offsetof(NOTIFYICONDATAA, dwInfoFlags) + sizeof(DWORD) == NotifyIconData::kSize);
+// The portable record names its version by its 32-bit size, 488 bytes. The shell gets the
+// system's record of that version, which ends at the balloon flags: 488 bytes in a 32-bit
+// program, larger in a 64-bit one, whose window and icon fields are pointer-sized.
+constexpr DWORD kSystemRecordSize = NOTIFYICONDATAA_V2_SIZE;
+static_assert(offsetof(NOTIFYICONDATAA, dwInfoFlags) + sizeof(DWORD) == kSystemRecordSize);
+static_assert(sizeof(void*) != 4 || kSystemRecordSize == NotifyIconData::kSize);
 static_assert(sizeof(NOTIFYICONDATAA::szTip) == sizeof(NotifyIconData::tip));
 static_assert(sizeof(NOTIFYICONDATAA::szInfo) == sizeof(NotifyIconData::info));
 static_assert(sizeof(NOTIFYICONDATAA::szInfoTitle) == sizeof(NotifyIconData::infoTitle));
@@ -37,7 +39,7 @@ class Win32Icon final : public Icon {
 
 bool Win32NotifyArea::Notify(NotifyAction action, const NotifyIconData& data) {
   NOTIFYICONDATAA record{};
-  record.cbSize = data.size;
+  record.cbSize = data.size == NotifyIconData::kSize ? kSystemRecordSize : data.size;
   record.hWnd = reinterpret_cast<HWND>(data.window);
   record.uID = data.id;
   record.uFlags = data.flags;

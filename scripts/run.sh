@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the win32 tree and starts Pontiro.exe under Wine: on the
-# user's display when there is one, otherwise on a virtual display, where it keeps running until
-# Ctrl-C and a screenshot of the screen is kept up to date in build/run-screenshot.png.
-# Arguments are passed on to Pontiro.exe (e.g. -DEBUG). PONTIRO_WIN32_BUILD names another build
-# folder than build/win32.
+# Installs what is missing, builds the Windows tree of the widest word size this machine can run
+# under Wine and starts its Pontiro.exe: on the user's display when there is one, otherwise on a
+# virtual display, where it keeps running until Ctrl-C and a screenshot of the screen is kept up
+# to date in build/run-screenshot.png.
+# Arguments are passed on to Pontiro.exe (e.g. -DEBUG). PONTIRO_WINE_ARCH=32 (or 64) picks that
+# word size; PONTIRO_WINDOWS_BUILD names another build folder than build/win32 or build/win64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/install-deps.sh
-build=${PONTIRO_WIN32_BUILD:-build/win32}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --toolchain cmake/mingw-i686.cmake >/dev/null
+# shellcheck source=wine-env.sh
+source scripts/wine-env.sh
+
+read -r bits _ <<<"$(wine_env_word_sizes)"
+if [ -z "$bits" ]; then
+  echo "run.sh: this machine runs no Windows programs under Wine:" >&2
+  for size in 64 32; do echo "  $size-bit: $(wine_env_why_not "$size")" >&2; done
+  exit 1
+fi
+wine_env_select "$bits"
+if [ "$bits" = 64 ]; then toolchain=mingw-x86_64; else toolchain=mingw-i686; fi
+build=${PONTIRO_WINDOWS_BUILD:-build/win$bits}
+# A configured tree keeps its toolchain; naming it again only draws a warning.
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+[ -f "$build/CMakeCache.txt" ] || configure+=(--toolchain "cmake/$toolchain.cmake")
+cmake -S . -B "$build" -G Ninja "${configure[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 exe=$root/$build/dist/Pontiro.exe
@@ -18,8 +33,6 @@ driver=$root/$build/test-tools/e2e-driver.exe
 screenshot=$root/build/run-screenshot.png
 [ -f "$exe" ] || { echo "run.sh: $exe was not built" >&2; exit 1; }
 
-# shellcheck source=wine-env.sh
-source scripts/wine-env.sh
 trap wine_env_teardown EXIT
 trap 'exit 130' INT TERM
 
@@ -28,12 +41,13 @@ if [ -z "${DISPLAY:-}" ]; then
   wine_env_start_display
   virtual=yes
 fi
-# A prefix of its own that survives between runs (the first run makes it, about 10 s).
-wine_env_make_template "$root/build/wine-prefix"
-wine_env_use_prefix "$root/build/wine-prefix"
+# A prefix of its own per word size that survives between runs (the first run makes it, ~10 s).
+wine_env_make_template "$root/build/wine-prefix-win$bits"
+wine_env_use_prefix "$root/build/wine-prefix-win$bits"
 wine_env_start_server
 wine_env_start "$root/build/run-pontiro.log" "$exe" "$@"
 pid=$WINE_ENV_PID
+echo "Started the $bits-bit Pontiro.exe ($build/dist) under Wine."
 
 if [ -z "$virtual" ]; then
   echo "Pontiro.exe runs on $DISPLAY: its icon is in the notification area. Ctrl-C stops it."

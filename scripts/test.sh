@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds both trees and runs every test: host unit tests, the same under ASan+UBSan, the
-# threaded tests under TSan, then the real dist/ under Wine and Xvfb.
+# Builds every tree and runs every test: host unit tests, the same under ASan+UBSan, the
+# threaded tests under TSan, then the real 32-bit and 64-bit dist/ under Wine and Xvfb (a word
+# size this machine cannot run is reported as skipped; PONTIRO_WINE_ARCH=64 forces that path).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,7 +16,8 @@ build() { # build <dir> <cmake args...>
 }
 
 build build/win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
-build build/host -DPONTIRO_DIST_DIR="$root/build/win32/dist"
+build build/win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake"
+build build/host -DPONTIRO_WIN32_TREE="$root/build/win32" -DPONTIRO_WIN64_TREE="$root/build/win64"
 build build/asan -DPONTIRO_SANITIZE_ADDRESS=ON
 build build/tsan -DPONTIRO_SANITIZE_THREAD=ON
 

@@ -3,8 +3,10 @@
 # Works as root, without a display or a terminal, and beside other users of these helpers
 # (each gets its own display, prefix and wineserver).
 #
+#   wine_env_word_sizes               the word sizes this machine runs, widest first ("64 32" or "64")
+#   wine_env_select BITS              runs 32- or 64-bit programs from now on; else says why not
 #   wine_env_start_display            Xvfb on a free display; sets DISPLAY
-#   wine_env_make_template DIR        a ready 32-bit prefix in DIR, made once (10 s) and shared
+#   wine_env_make_template DIR        a ready prefix of that word size in DIR, made once (10 s)
 #   wine_env_use_prefix DIR [TEMPLATE] WINEPREFIX=DIR, copied from TEMPLATE when given
 #   wine_env_start_server             wineserver for that prefix, kept alive between programs
 #   wine_env_start LOG PROGRAM ARGS   starts a program in the background; sets WINE_ENV_PID
@@ -15,12 +17,65 @@
 WINE_ENV_XVFB_PID=
 WINE_ENV_SERVER_PID=
 WINE_ENV_PIDS=()
+# Wine's own loaders, one per word size, where Debian's wine and wine64 packages put them.
+WINE_ENV_LOADERS=${WINE_ENV_LOADERS:-/usr/lib/wine}
+WINE_ENV_BITS=
+WINE_ENV_LOADER=
 
 wine_env_log() { echo "wine-env: $*" >&2; }
 
+# wine_env_why_not BITS: silent and true when this machine can run BITS-bit Windows programs;
+# otherwise prints the reason on one line. Some of our machines' kernels refuse every 32-bit
+# program ("Exec format error"), and Debian's Wine runs 32-bit Windows programs only through
+# its 32-bit loader; its 64-bit loader works everywhere. PONTIRO_WINE_ARCH=64 (or 32) limits
+# the choice to one word size, so that either path can be proven on a machine that runs both.
+wine_env_why_not() {
+  local bits=$1 loader error
+  case "$bits" in
+    32) loader=$WINE_ENV_LOADERS/wine ;;
+    64) loader=$WINE_ENV_LOADERS/wine64 ;;
+    *) echo "no such word size: $bits"; return 1 ;;
+  esac
+  if [ -n "${PONTIRO_WINE_ARCH:-}" ] && [ "$PONTIRO_WINE_ARCH" != "$bits" ]; then
+    echo "PONTIRO_WINE_ARCH=$PONTIRO_WINE_ARCH rules out $bits-bit programs"
+    return 1
+  fi
+  if [ ! -x "$loader" ]; then
+    echo "Wine's $bits-bit loader $loader is not installed"
+    return 1
+  fi
+  if ! error=$("$loader" --version 2>&1 </dev/null); then
+    echo "Wine's $bits-bit loader does not run here: ${error//$'\n'/ }"
+    return 1
+  fi
+}
+
+wine_env_word_sizes() {
+  local bits sizes=()
+  for bits in 64 32; do
+    wine_env_why_not "$bits" >/dev/null && sizes+=("$bits")
+  done
+  echo "${sizes[*]}"
+}
+
+# wine_env_select BITS: the word size of the programs, prefixes and loader from now on.
+wine_env_select() {
+  wine_env_why_not "$1" >&2 || return 1
+  WINE_ENV_BITS=$1
+  if [ "$1" = 32 ]; then
+    WINE_ENV_LOADER=$WINE_ENV_LOADERS/wine
+  else
+    WINE_ENV_LOADER=$WINE_ENV_LOADERS/wine64
+  fi
+}
+
 wine_env_base() {
+  [ -n "$WINE_ENV_BITS" ] || { wine_env_log "no word size selected (wine_env_select)"; return 1; }
   export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEARCH=win32
+  export WINEARCH=win$WINE_ENV_BITS
+  # The helpers the loader starts (wineboot's services, the tray host) use the same loader; the
+  # wine script on PATH would pick the 32-bit one, which not every machine can run.
+  export WINELOADER=$WINE_ENV_LOADER
   # No Mono or Gecko installer dialogs: nothing here needs them.
   export WINEDLLOVERRIDES="mscoree,mshtml="
 }
@@ -97,21 +152,22 @@ wine_env_make_template() {
   mkdir -p "$(dirname "$template")"
   (
     flock 9
-    [ -f "$template/.pontiro-ready" ] && exit 0
+    # The mark names the prefix's word size, so a template of the other size is made anew.
+    [ "$(cat "$template/.pontiro-ready" 2>/dev/null)" = "win$WINE_ENV_BITS" ] && exit 0
     local work="$template.new.$$"
     rm -rf "$work"
     # A failed attempt leaves neither a server nor a half-made prefix behind.
     trap 'wine_env_stop_server; rm -rf "$work"' EXIT
     wine_env_use_prefix "$work"
     wine_env_start_server
-    if ! wineboot -i </dev/null >"$work.log" 2>&1 ||
-       ! wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work.log" 2>&1; then
+    if ! "$WINE_ENV_LOADER" wineboot -i </dev/null >"$work.log" 2>&1 ||
+       ! "$WINE_ENV_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work.log" 2>&1; then
       wine_env_log "making the prefix failed:"
       cat "$work.log" >&2
       exit 1
     fi
     wine_env_stop_server
-    touch "$work/.pontiro-ready"
+    echo "win$WINE_ENV_BITS" >"$work/.pontiro-ready"
     rm -rf "$template"
     mv "$work" "$template"
     rm -f "$work.log"
@@ -122,7 +178,7 @@ wine_env_make_template() {
 # services inherit the first program's handles and would keep a pipe open for ever.
 wine_env_start() {
   local log=$1; shift
-  wine "$@" </dev/null >"$log" 2>&1 &
+  "$WINE_ENV_LOADER" "$@" </dev/null >"$log" 2>&1 &
   WINE_ENV_PID=$!
   WINE_ENV_PIDS+=("$WINE_ENV_PID")
 }
@@ -131,7 +187,7 @@ wine_env_start() {
 wine_env_run() {
   local out=$1; shift
   local code=0
-  wine "$@" </dev/null >"$out" 2>"$out.err" || code=$?
+  "$WINE_ENV_LOADER" "$@" </dev/null >"$out" 2>"$out.err" || code=$?
   return $code
 }
 

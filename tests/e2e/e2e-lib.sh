@@ -1,10 +1,11 @@
 # Sourced by every end-to-end test: a private copy of dist/, a virtual display, a prefix and a
 # wineserver of its own, the driver, and a teardown that always runs and keeps the artefacts.
-# ctest passes PONTIRO_SOURCE_DIR, PONTIRO_DIST_DIR, E2E_DRIVER, E2E_PREFIX_TEMPLATE, E2E_ARTIFACTS.
+# ctest passes PONTIRO_SOURCE_DIR, E2E_WORD_SIZE (32 or 64), PONTIRO_DIST_DIR and E2E_DRIVER of
+# that word size's tree, E2E_PREFIX_TEMPLATE, E2E_ARTIFACTS.
 set -euo pipefail
 
 E2E_NAME=$(basename "$0" _test.sh)
-: "${PONTIRO_SOURCE_DIR:?}" "${PONTIRO_DIST_DIR:?}" "${E2E_DRIVER:?}" "${E2E_PREFIX_TEMPLATE:?}" "${E2E_ARTIFACTS:?}"
+: "${PONTIRO_SOURCE_DIR:?}" "${E2E_WORD_SIZE:?}" "${PONTIRO_DIST_DIR:?}" "${E2E_DRIVER:?}" "${E2E_PREFIX_TEMPLATE:?}" "${E2E_ARTIFACTS:?}"
 # shellcheck source=../../scripts/wine-env.sh
 source "$PONTIRO_SOURCE_DIR/scripts/wine-env.sh"
 # The user's language decides the texts; these tests expect English unless they force another.
@@ -14,6 +15,8 @@ readonly E2E_MAIN="TfrmMain|KORVAT Pontiro"
 readonly E2E_START_TIMEOUT_MS=20000
 # Below ctest's TIMEOUT, so that a stuck test still tears down and keeps its artefacts.
 readonly E2E_DEADLINE_SECONDS=${E2E_DEADLINE_SECONDS:-150}
+# ctest reports a test that exits with this code as skipped (SKIP_RETURN_CODE).
+readonly E2E_SKIP=77
 
 E2E_WORK=
 E2E_APP=
@@ -27,12 +30,19 @@ e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 e2e_winpath() { local p=${1//\//\\}; echo "Z:$p"; }
 
 # e2e_setup [pontiro]: with "pontiro" the test needs Pontiro.exe and fails at once without it.
+# On a machine that cannot run this word size, the test is skipped, saying why on one line.
 e2e_setup() {
-  [ -d "$PONTIRO_DIST_DIR" ] || e2e_fail "no dist folder at $PONTIRO_DIST_DIR: build the win32 tree first"
-  if [ "${1:-}" = pontiro ] && [ ! -f "$PONTIRO_DIST_DIR/Pontiro.exe" ]; then
-    e2e_fail "Pontiro.exe is missing in $PONTIRO_DIST_DIR: build the win32 tree first"
+  local why tree="the win$E2E_WORD_SIZE tree"
+  if ! why=$(wine_env_why_not "$E2E_WORD_SIZE"); then
+    echo "SKIP: $why"
+    exit $E2E_SKIP
   fi
-  [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER: build the win32 tree first"
+  wine_env_select "$E2E_WORD_SIZE"
+  [ -d "$PONTIRO_DIST_DIR" ] || e2e_fail "no dist folder at $PONTIRO_DIST_DIR: build $tree first"
+  if [ "${1:-}" = pontiro ] && [ ! -f "$PONTIRO_DIST_DIR/Pontiro.exe" ]; then
+    e2e_fail "Pontiro.exe is missing in $PONTIRO_DIST_DIR: build $tree first"
+  fi
+  [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER: build $tree first"
   rm -rf "$E2E_ARTIFACTS"
   mkdir -p "$E2E_ARTIFACTS"
   # Not named after the test: the program reads "-debug" in its own path as the debug switch.

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -133,20 +132,16 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   const std::optional<std::string> manifest = PortableExecutable(*file).Resource(kManifestResource);
   ASSERT_TRUE(manifest) << "Pontiro.exe carries no manifest";
 
-  const std::regex identity(R"(<assemblyIdentity\b[^>]*>)");
-  const std::regex architecture(R"re(processorArchitecture="([^"]*)")re");
   std::vector<std::string> identities;
-  for (auto it = std::sregex_iterator(manifest->begin(), manifest->end(), identity); it != std::sregex_iterator(); ++it) {
-    identities.push_back(it->str());
+  for (size_t at = manifest->find("<assemblyIdentity"); at != std::string::npos;
+       at = manifest->find("<assemblyIdentity", at + 1)) {
+    identities.push_back(manifest->substr(at, manifest->find('>', at) - at));
   }
   ASSERT_EQ(identities.size(), 2u) << "its own identity and the common controls':\n" << *manifest;
   EXPECT_THAT(identities[1], ::testing::HasSubstr("Microsoft.Windows.Common-Controls"));
   EXPECT_THAT(identities[1], ::testing::HasSubstr(R"(version="6.0.0.0")"));
-  for (const std::string& text : identities) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(text, match, architecture)) << text;
-    EXPECT_EQ(match[1].str(), std::string(GetParam().architecture)) << text;
-  }
+  const std::string architecture = std::string("processorArchitecture=\"") + GetParam().architecture + "\"";
+  for (const std::string& text : identities) EXPECT_THAT(text, ::testing::HasSubstr(architecture));
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="requireAdministrator")"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Drawing onto a bitmap: copies, stretched copies, fills, and text through the platform.
+#include <span>
 #include <string>
 
 #include "ui/Bitmap.h"
@@ -20,6 +21,15 @@ class Canvas {
   // Nearest-pixel stretch of the whole source into `box`.
   void StretchDraw(const Rect& box, const Bitmap& source);
   void FillRect(const Rect& box, Color color);
+  // The interior of a closed polygon by the alternate (even-odd) rule. A pixel belongs when the
+  // point just below and right of its top-left corner lies inside, so left and top edges are
+  // filled and right and bottom edges are not, as the system's polygon fill does.
+  void FillPolygon(std::span<const Point> points, Color color);
+  // One-pixel lines from point to point, each without its last pixel, as the system's line
+  // drawing does; `closed` adds the line back to the first point.
+  void Polyline(std::span<const Point> points, Color color, bool closed);
+  // The pixels whose centre lies inside the ellipse inscribed in `box`.
+  void FillEllipse(const Rect& box, Color color);
 
   void SetBackgroundTransparent(bool transparent) { m_transparent = transparent; }
   bool BackgroundTransparent() const { return m_transparent; }

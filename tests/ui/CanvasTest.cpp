@@ -1,0 +1,110 @@
+#include "ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "ui/NullTextPainter.h"
+
+namespace pontiro {
+namespace {
+
+constexpr Color kInk = RgbColor(255, 0, 0);
+const uint32_t kPaper = PixelOf(RgbColor(0, 0, 0));
+
+// The reference rule, pixel by pixel: the point a hair right of and a far smaller hair below
+// the pixel's top-left corner, tested by an even-odd ray to the right.
+bool ReferenceInside(const std::vector<Point>& polygon, int x, int y) {
+  const double px = x + 1e-4, py = y + 1e-7;
+  bool inside = false;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    if ((a.y > py) == (b.y > py)) continue;
+    const double cross = a.x + (py - a.y) * (b.x - a.x) / double(b.y - a.y);
+    if (cross > px) inside = !inside;
+  }
+  return inside;
+}
+
+Bitmap Filled(const std::vector<Point>& polygon, int width, int height) {
+  Bitmap b(width, height, Bitmap::Format::Bits32, kPaper);
+  NullTextPainter text;
+  Canvas(b, text).FillPolygon(polygon, kInk);
+  return b;
+}
+
+TEST(CanvasTest, PolygonFillTakesLeftAndTopEdgesButNotRightAndBottom) {
+  const Bitmap b = Filled({{2, 1}, {6, 1}, {6, 4}, {2, 4}}, 8, 6);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = x >= 2 && x < 6 && y >= 1 && y < 4;
+      EXPECT_EQ(b.Pixel(x, y), inside ? PixelOf(kInk) : kPaper) << x << "," << y;
+    }
+  }
+}
+
+TEST(CanvasTest, RandomPolygonsMatchThePerPixelRule) {
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  for (int round = 0; round < 300; ++round) {
+    // Some polygons cross themselves, some poke out of the picture on every side.
+    std::vector<Point> polygon(3 + random() % 7);
+    for (Point& p : polygon) p = {static_cast<int>(random() % 44) - 6, static_cast<int>(random() % 40) - 6};
+    const Bitmap b = Filled(polygon, 32, 28);
+    for (int y = 0; y < b.Height(); ++y) {
+      for (int x = 0; x < b.Width(); ++x) {
+        ASSERT_EQ(b.Pixel(x, y) == PixelOf(kInk), ReferenceInside(polygon, x, y))
+            << "seed " << seed << ", round " << round << ", pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(CanvasTest, LinesStepOnePixelAlongTheLongerAxisNearestTheExactLineWithoutTheEndPoint) {
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  NullTextPainter text;
+  for (int round = 0; round < 200; ++round) {
+    const Point a{static_cast<int>(random() % 30), static_cast<int>(random() % 30)};
+    const Point b{static_cast<int>(random() % 30), static_cast<int>(random() % 30)};
+    Bitmap bitmap(30, 30, Bitmap::Format::Bits32, kPaper);
+    const std::vector<Point> line{a, b};
+    Canvas(bitmap, text).Polyline(line, kInk, false);
+    const int dx = b.x - a.x, dy = b.y - a.y, steps = std::max(std::abs(dx), std::abs(dy));
+    int lit = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 30; ++x) {
+        if (bitmap.Pixel(x, y) != PixelOf(kInk)) continue;
+        ++lit;
+        // Position along the longer axis, and the distance across it to the exact line.
+        const bool alongX = std::abs(dx) >= std::abs(dy);
+        const double t = alongX ? double(x - a.x) / dx : double(y - a.y) / dy;
+        const double off = alongX ? std::abs(a.y + t * dy - y) : std::abs(a.x + t * dx - x);
+        EXPECT_TRUE(t >= 0 && t < 1 && off <= 0.5) << "seed " << seed << " pixel " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(lit, steps) << "seed " << seed << " round " << round;
+  }
+}
+
+TEST(CanvasTest, FillEllipseStaysInsideItsBoxAndIsSymmetric) {
+  Bitmap b(12, 8, Bitmap::Format::Bits32, kPaper);
+  NullTextPainter text;
+  Canvas(b, text).FillEllipse({1, 1, 11, 7}, kInk);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool ink = b.Pixel(x, y) == PixelOf(kInk);
+      if (x < 1 || x >= 11 || y < 1 || y >= 7) {
+        EXPECT_FALSE(ink) << x << "," << y;
+      } else {
+        EXPECT_EQ(ink, b.Pixel(11 - x, 7 - y) == PixelOf(kInk)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(b.Pixel(6, 4), PixelOf(kInk));
+}
+
+}  // namespace
+}  // namespace pontiro

@@ -55,14 +55,7 @@ void KvCustomControl::Paint(Canvas& canvas) {
     return;
   }
   // The window is cut at these pixels already; skipping them keeps a region-less host right too.
-  const uint32_t key = PixelOf(TransparentColor()) & 0xFFFFFF;
-  Bitmap& target = canvas.Target();
-  for (int y = 0; y < std::min(surface.Height(), target.Height()); ++y) {
-    for (int x = 0; x < std::min(surface.Width(), target.Width()); ++x) {
-      const uint32_t p = surface.Pixel(x, y);
-      if ((p & 0xFFFFFF) != key) target.SetPixel(x, y, p);
-    }
-  }
+  canvas.DrawTransparent(0, 0, surface, TransparentColor());
 }
 
 void KvCustomControl::UpdateShape() {

@@ -14,6 +14,19 @@ void Canvas::Draw(int x, int y, const Bitmap& source) {
   }
 }
 
+void Canvas::DrawTransparent(int x, int y, const Bitmap& source, Color key) {
+  const uint32_t keyPixel = PixelOf(key) & 0xFFFFFF;
+  const int x0 = std::max(0, x), x1 = std::min(m_target.Width(), x + source.Width());
+  const int y0 = std::max(0, y), y1 = std::min(m_target.Height(), y + source.Height());
+  for (int ty = y0; ty < y1; ++ty) {
+    const uint32_t* src = source.Row(ty - y);
+    uint32_t* dst = m_target.Row(ty);
+    for (int tx = x0; tx < x1; ++tx) {
+      if ((src[tx - x] & 0xFFFFFF) != keyPixel) dst[tx] = src[tx - x];
+    }
+  }
+}
+
 void Canvas::StretchDraw(const Rect& box, const Bitmap& source) {
   if (source.IsEmpty() || box.IsEmpty()) return;
   const int x0 = std::max(0, box.left), x1 = std::min(m_target.Width(), box.right);

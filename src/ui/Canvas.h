@@ -18,6 +18,8 @@ class Canvas {
 
   // Plain copy of the whole source with its top-left at (x, y), clipped to the target.
   void Draw(int x, int y, const Bitmap& source);
+  // Like Draw, but pixels of the colour `key` leave the target as it is.
+  void DrawTransparent(int x, int y, const Bitmap& source, Color key);
   // Nearest-pixel stretch of the whole source into `box`.
   void StretchDraw(const Rect& box, const Bitmap& source);
   void FillRect(const Rect& box, Color color);

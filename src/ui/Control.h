@@ -52,6 +52,10 @@ class Control {
   bool TabStop() const { return m_tabStop; }
   void SetTabStop(bool tabStop) { m_tabStop = tabStop; }
   virtual bool IsWindowed() const { return true; }
+  // A pointer-transparent control never receives pointer input: the pointer acts on whatever
+  // lies below it (its parent, for a picture laid over a control).
+  bool PointerTransparent() const { return m_pointerTransparent; }
+  void SetPointerTransparent(bool transparent) { m_pointerTransparent = transparent; }
 
   const std::string& Text() const { return m_text; }
   virtual void SetText(const std::string& text);
@@ -105,6 +109,7 @@ class Control {
   bool m_visible = true;
   bool m_enabled = true;
   bool m_tabStop = false;
+  bool m_pointerTransparent = false;
   std::string m_text;
   Font m_font;
   std::optional<Region> m_windowRegion;

@@ -14,8 +14,22 @@ void Image::SetStretch(bool stretch) {
   Repaint();
 }
 
+void Image::SetTransparent(bool transparent) {
+  if (transparent == m_transparent) return;
+  m_transparent = transparent;
+  Repaint();
+}
+
+void Image::SetTransparentColor(Color color) {
+  if (color == m_transparentColor) return;
+  m_transparentColor = color;
+  Repaint();
+}
+
 void Image::Paint(Canvas& canvas) {
-  if (m_stretch) {
+  if (m_transparent && !m_stretch) {
+    canvas.DrawTransparent(0, 0, m_picture, m_transparentColor);
+  } else if (m_stretch) {
     canvas.StretchDraw({0, 0, Width(), Height()}, m_picture);
   } else {
     canvas.Draw(0, 0, m_picture);

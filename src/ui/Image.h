@@ -11,6 +11,13 @@ class Image : public Control {
 
   bool IsWindowed() const override { return false; }
   const Bitmap& Picture() const { return m_picture; }
+  // The picture to draw on in place; call Repaint when done.
+  Bitmap& EditPicture() { return m_picture; }
+  // A transparent image leaves the pixels of its transparent colour unpainted.
+  bool Transparent() const { return m_transparent; }
+  void SetTransparent(bool transparent);
+  Color TransparentColor() const { return m_transparentColor; }
+  void SetTransparentColor(Color color);
   // With AutoSize on, the control takes the picture's size.
   void SetPicture(const Bitmap& picture);
   bool Stretch() const { return m_stretch; }
@@ -22,6 +29,8 @@ class Image : public Control {
   Bitmap m_picture;
   bool m_stretch = false;
   bool m_autoSize = false;
+  bool m_transparent = false;
+  Color m_transparentColor = 0;
 };
 
 }  // namespace pontiro

@@ -10,7 +10,7 @@ Control* FindAt(Control& control, int x, int y) {
     const auto& children = control.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       Control& child = **it;
-      if (child.IsWindowed() != windowed || !child.Visible()) continue;
+      if (child.IsWindowed() != windowed || !child.Visible() || child.PointerTransparent()) continue;
       const int cx = x - child.Left(), cy = y - child.Top();
       if (!Rect{0, 0, child.Width(), child.Height()}.Contains({cx, cy})) continue;
       if (child.WindowRegion() && !child.WindowRegion()->Contains(cx, cy)) continue;

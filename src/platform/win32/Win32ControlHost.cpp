@@ -217,7 +217,7 @@ Control* Win32ControlHost::ControlAtCursor() const {
       const auto& children = found->Children();
       for (auto it = children.rbegin(); it != children.rend(); ++it) {
         Control& child = **it;
-        if (child.IsWindowed() != (pass == 0) || !child.Visible()) continue;
+        if (child.IsWindowed() != (pass == 0) || !child.Visible() || child.PointerTransparent()) continue;
         const int cx = at.x - child.Left(), cy = at.y - child.Top();
         if (cx < 0 || cy < 0 || cx >= child.Width() || cy >= child.Height()) continue;
         if (child.WindowRegion() && !child.WindowRegion()->Contains(cx, cy)) continue;
@@ -327,6 +327,9 @@ LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel; erasing first would only flicker
+    case WM_NCHITTEST:
+      if (control.PointerTransparent()) return HTTRANSPARENT;
+      return ::DefWindowProcA(window, msg, wParam, lParam);
     case WM_MOUSEMOVE: {
       Control* target = m_capture ? m_capture : ControlAtCursor();
       if (target) {

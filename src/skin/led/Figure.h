@@ -42,11 +42,17 @@ class ScalableFigure : public virtual Figure {
   int OriginalWidth() const { return m_originalWidth; }
   int OriginalHeight() const { return m_originalHeight; }
   void SetOriginal(int left, int top, int width, int height) {
+    InitOriginal(left, top, width, height);
+    KV_ASSERT(m_originalWidth > 0 && m_originalHeight > 0);
+  }
+
+ protected:
+  // For a figure whose owner checks the natural size (a shape may be flat until then).
+  void InitOriginal(int left, int top, int width, int height) {
     m_originalLeft = left;
     m_originalTop = top;
     m_originalWidth = width;
     m_originalHeight = height;
-    KV_ASSERT(m_originalWidth > 0 && m_originalHeight > 0);
   }
 
  private:

@@ -25,7 +25,7 @@ class ShapeFigure : public ScalableFigure {
  protected:
   explicit ShapeFigure(std::unique_ptr<BasicShape> shape) : m_shape(std::move(shape)) {
     const Rect box = m_shape->Bounds();
-    SetOriginal(box.left, box.top, box.Width(), box.Height());
+    InitOriginal(box.left, box.top, box.Width(), box.Height());
     Move(box.left, box.top);
     Resize(box.Width(), box.Height());
   }

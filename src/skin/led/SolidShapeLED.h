@@ -13,20 +13,21 @@ class SolidShapeLED : public ScalableLED {
  public:
   SolidShapeLED(std::unique_ptr<TShapeFigure> figure, Color dark, Color light)
       : m_figure(std::move(figure)), m_dark(dark), m_light(light) {
+    KV_ASSERT(Figure()->OriginalWidth() > 0 && Figure()->OriginalHeight() > 0);
     SetOriginal(m_figure->OriginalLeft(), m_figure->OriginalTop(), m_figure->OriginalWidth(), m_figure->OriginalHeight());
-    Figure::Move(m_figure->Left(), m_figure->Top());
-    Figure::Resize(m_figure->Width(), m_figure->Height());
+    pontiro::Figure::Move(m_figure->Left(), m_figure->Top());
+    pontiro::Figure::Resize(m_figure->Width(), m_figure->Height());
     m_figure->SetFillColor(m_dark);
   }
 
   int StateCount() const override { return 2; }
   void Draw() override { m_figure->Draw(); }
   void Move(int left, int top) override {
-    Figure::Move(left, top);
+    pontiro::Figure::Move(left, top);
     m_figure->Move(left, top);
   }
   void Resize(int width, int height) override {
-    Figure::Resize(width, height);
+    pontiro::Figure::Resize(width, height);
     m_figure->Resize(width, height);
   }
   void Recolor(Color dark, Color light) override {
@@ -34,7 +35,7 @@ class SolidShapeLED : public ScalableLED {
     m_light = light;
     StateChanged();
   }
-  const TShapeFigure& Shape() const { return *m_figure; }
+  const TShapeFigure* Figure() const { return m_figure.get(); }
 
  protected:
   void StateChanged() override { m_figure->SetFillColor(State() == 1 ? m_light : m_dark); }

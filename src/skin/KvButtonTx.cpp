@@ -1,7 +1,5 @@
 #include "skin/KvButtonTx.h"
 
-#include "ui/TextPainter.h"
-
 namespace pontiro {
 
 KvButtonTx::KvButtonTx(Control* parent) : KvButton(parent) {
@@ -11,7 +9,7 @@ KvButtonTx::KvButtonTx(Control* parent) : KvButton(parent) {
 KvButtonTx::~KvButtonTx() { m_fontColors.OnChange = nullptr; }
 
 void KvButtonTx::SetTextBounds(int x, int y, int width, int height) {
-  m_textBounds = {x, y, x + width, y + height};
+  m_caption.SetTextBounds(x, y, width, height);
   DoRepaint();
 }
 
@@ -26,7 +24,7 @@ void KvButtonTx::ShowBitmap(int index) {
 }
 
 void KvButtonTx::ShowSunken() {
-  m_sunkenPending = true;
+  m_caption.MarkSunken();
   KvButton::ShowSunken();
 }
 
@@ -36,22 +34,7 @@ void KvButtonTx::DoRepaint() {
   Control::Repaint();
 }
 
-void KvButtonTx::DrawTextA() {
-  Rect rect = m_textBounds;
-  if (m_sunkenPending) {
-    m_sunkenPending = false;
-    rect.left += m_dispX;
-    rect.top += m_dispY;
-  }
-  Canvas canvas = SurfaceCanvas();
-  canvas.SetBackgroundTransparent(true);
-  const Font previous = canvas.SelectFont(GetFont());
-  const ControlHost* host = Host();
-  const Color color = GetFontColorOfCurState();
-  canvas.SetTextColor(host ? host->Colors().Resolve(color) : (color & 0x00FFFFFF));
-  canvas.DrawText(rect, Text(), kDrawTextCenter | kDrawTextVCenter | kDrawTextSingleLine);
-  canvas.SelectFont(previous);
-}
+void KvButtonTx::DrawTextA() { m_caption.Draw(*this, GetFontColorOfCurState()); }
 
 Color KvButtonTx::GetFontColorOfCurState() const {
   const Color fontColor = static_cast<Color>(GetFont().color);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "skin/KvButton.h"
+#include "skin/KvCaption.h"
 #include "skin/KvThreeStateFontColor.h"
 
 namespace pontiro {
@@ -13,12 +14,9 @@ class KvButtonTx : public KvButton {
   explicit KvButtonTx(Control* parent);
   ~KvButtonTx() override;
 
-  void SetDisp(int dx, int dy) {
-    m_dispX = dx;
-    m_dispY = dy;
-  }
+  void SetDisp(int dx, int dy) { m_caption.SetDisp(dx, dy); }
   void SetTextBounds(int x, int y, int width, int height);
-  const Rect& TextBounds() const { return m_textBounds; }
+  const Rect& TextBounds() const { return m_caption.TextBounds(); }
   void SetBounds(int left, int top, int width, int height) override;
   void ShowBitmap(int index) override;
   void ShowSunken() override;
@@ -37,10 +35,7 @@ class KvButtonTx : public KvButton {
   void SetFontColors(const KvThreeStateFontColor& colors) { m_fontColors.Assign(colors); }
 
  private:
-  int m_dispX = 2;
-  int m_dispY = 2;
-  bool m_sunkenPending = false;
-  Rect m_textBounds;
+  KvCaption m_caption;
   KvThreeStateFontColor m_fontColors;
 };
 

@@ -9,7 +9,7 @@ KvCustomControl::KvCustomControl(Control* parent, bool clicksDisabled, int state
   m_pictures.Picture(0).Assign(nullptr);
   m_savedPictureChange = m_pictures.Picture(0).OnChange();
   for (int i = 0; i < m_pictures.StateCount(); ++i) {
-    m_pictures.Picture(i).SetOnChange([this](Bitmap& changed) { PictureChanged(changed); });
+    m_pictures.Picture(i).SetOnChange([this](Bitmap& changed) { BitmapChanged(changed); });
   }
 }
 
@@ -74,9 +74,15 @@ void KvCustomControl::UpdateShape() {
   }
 }
 
-void KvCustomControl::PictureChanged(Bitmap& changed) {
-  int index = 0;
-  while (index < m_pictures.StateCount() && &m_pictures.Picture(index) != &changed) ++index;
+int KvCustomControl::IndexOfPicture(const Bitmap& bitmap) const {
+  for (int i = 0; i < m_pictures.StateCount(); ++i) {
+    if (&m_pictures.Picture(i) == &bitmap) return i;
+  }
+  return -1;
+}
+
+void KvCustomControl::BitmapChanged(Bitmap& changed) {
+  const int index = IndexOfPicture(changed);
   if (index != 0) {
     if (index == m_currentState) ShowBitmap(index);
     if (m_savedPictureChange) m_savedPictureChange(changed);

@@ -42,9 +42,12 @@ class KvCustomControl : public KvControl {
 
  protected:
   TBmpLEDCtrl& Pictures() { return m_pictures; }
+  // Every state picture's change notification. A subclass that takes it over passes it on here.
+  virtual void BitmapChanged(Bitmap& changed);
+  // The index of a state picture, or -1 for a bitmap that is none of them.
+  int IndexOfPicture(const Bitmap& bitmap) const;
 
  private:
-  void PictureChanged(Bitmap& changed);
 
   TBmpLEDCtrl m_pictures;
   int m_currentState = 0;

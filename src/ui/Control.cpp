@@ -135,6 +135,10 @@ void Control::Click() {
   if (OnClick) OnClick(*this);
 }
 
+void Control::DblClick() {
+  if (OnDblClick) OnDblClick(*this);
+}
+
 void Control::Repaint() {
   if (ControlHost* host = Host()) host->Invalidate(*this);
 }

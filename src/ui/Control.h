@@ -83,6 +83,11 @@ class Control {
   virtual void DoExit();
   virtual void CaptureLost() {}
   virtual void Click();
+  // A second left press soon after the first and near it, on a control that asks for double
+  // clicks; the press itself follows as a MouseDown, and its release is no click.
+  virtual void DblClick();
+  // Controls that do not ask for double clicks get a quick second press as a plain press.
+  virtual bool WantsDoubleClicks() const { return false; }
   // Whether the control keeps the capture after the left button comes up (controls that track
   // the pointer's hover keep it and release it themselves).
   virtual bool KeepsCaptureAfterPress() const { return false; }
@@ -94,7 +99,7 @@ class Control {
   // wants it left alone, false to let the platform fill it.
   virtual bool EraseBackground() { return false; }
 
-  std::function<void(Control&)> OnClick, OnEnter, OnExit;
+  std::function<void(Control&)> OnClick, OnDblClick, OnEnter, OnExit;
   std::function<void(Control&, MouseButton, int, int)> OnMouseDown, OnMouseUp;
   std::function<void(Control&, int, int)> OnMouseMove;
   std::function<void(Control&, int&)> OnKeyDown, OnKeyUp;

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessControlHost.h"
 
+#include <cstdlib>
+
 namespace pontiro {
 namespace {
 
@@ -57,6 +59,7 @@ void HeadlessControlHost::ControlRemoved(Control& control) {
   if (m_focus == &control) m_focus = nullptr;
   if (m_capture == &control) m_capture = nullptr;
   if (m_pressed == &control) m_pressed = nullptr;
+  if (m_lastPress.control == &control) m_lastPress = {};
   m_invalidations.erase(&control);
 }
 
@@ -84,8 +87,14 @@ void HeadlessControlHost::MouseDown(int x, int y, MouseButton button) {
   Control* target = m_capture ? m_capture : ControlAt(x, y);
   if (!target) return;
   if (button == MouseButton::Left) {
+    const bool dbl = target->WantsDoubleClicks() && m_lastPress.control == target &&
+                     m_now - m_lastPress.time <= kDoubleClickTime && 2 * std::abs(x - m_lastPress.x) <= kDoubleClickBox &&
+                     2 * std::abs(y - m_lastPress.y) <= kDoubleClickBox;
     SetCaptureControl(target);
-    m_pressed = target;
+    // A double click starts no new pair; its release clicks nothing.
+    m_lastPress = dbl ? Press{} : Press{target, m_now, x, y};
+    m_pressed = dbl ? nullptr : target;
+    if (dbl) target->DblClick();
   }
   Deliver(*target, x, y, [button](Control& c, int cx, int cy) { c.MouseDown(button, cx, cy); });
 }

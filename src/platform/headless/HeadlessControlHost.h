@@ -1,6 +1,7 @@
 #pragma once
 // Holds a tree of controls in memory as a window would: focus, capture, a simulated mouse and
 // keyboard with the system's rules, repaint counts, and a rendering of the whole tree.
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -47,6 +48,11 @@ class HeadlessControlHost : public ControlHost {
   void KeyPress(char key);
   void KeyUp(int key);
   void PressKey(int key);
+  // Time passes for the double-click rule: a second left press on the same control within
+  // kDoubleClickTime of the first, no more than half the double-click box away, is a double click.
+  static constexpr int kDoubleClickTime = 500;
+  static constexpr int kDoubleClickBox = 4;
+  void Elapse(int milliseconds) { m_now += milliseconds; }
   // Another window takes the mouse capture.
   void StealCapture() { SetCaptureControl(nullptr); }
 
@@ -69,6 +75,13 @@ class HeadlessControlHost : public ControlHost {
   Control* m_focus = nullptr;
   Control* m_capture = nullptr;
   Control* m_pressed = nullptr;
+  // The last plain left press, for the double-click rule.
+  struct Press {
+    Control* control = nullptr;
+    int64_t time = 0;
+    int x = 0, y = 0;
+  } m_lastPress;
+  int64_t m_now = 0;
   int m_modalResult = 0;
   std::function<void(int)> m_onModalResult;
   int m_regionChanges = 0;

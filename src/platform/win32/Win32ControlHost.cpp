@@ -38,6 +38,9 @@ void RegisterClassOnce(HINSTANCE instance, const char* name, WNDPROC procedure) 
   WNDCLASSA existing{};
   if (::GetClassInfoA(instance, name, &existing)) return;
   WNDCLASSA cls{};
+  // The system reports quick second presses as double clicks; controls that do not ask for
+  // them take those as plain presses.
+  cls.style = CS_DBLCLKS;
   cls.lpfnWndProc = procedure;
   cls.hInstance = instance;
   cls.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -234,12 +237,15 @@ Control* Win32ControlHost::ControlAtCursor() const {
   return found;
 }
 
-void Win32ControlHost::MouseDown(MouseButton button) {
+void Win32ControlHost::MouseDown(MouseButton button, bool doubleClick) {
   Control* target = m_capture ? m_capture : ControlAtCursor();
   if (!target) return;
+  doubleClick = doubleClick && target->WantsDoubleClicks();
   if (button == MouseButton::Left) {
     SetCaptureControl(target);
-    m_pressed = target;
+    // The release of a double click's press clicks nothing.
+    m_pressed = doubleClick ? nullptr : target;
+    if (doubleClick) target->DblClick();
   }
   const Point p = CursorInRoot(), o = target->Origin();
   target->MouseDown(button, p.x - o.x, p.y - o.y);
@@ -340,7 +346,7 @@ LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      MouseDown(MouseButton::Left);
+      MouseDown(MouseButton::Left, msg == WM_LBUTTONDBLCLK);
       return 0;
     case WM_RBUTTONDOWN:
       MouseDown(MouseButton::Right);

@@ -63,7 +63,7 @@ class Win32ControlHost : public ControlHost {
   Point CursorInRoot() const;
   Control* ControlAtCursor() const;
   void Paint(Control& control, HWND window);
-  void MouseDown(MouseButton button);
+  void MouseDown(MouseButton button, bool doubleClick = false);
   void MouseUp(MouseButton button);
 
   HINSTANCE m_instance;

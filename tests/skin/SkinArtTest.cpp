@@ -50,6 +50,33 @@ TEST(SkinArtTest, ButtonsCarryTheirTransparentColourInTheBottomLeftPixel) {
   EXPECT_EQ(text.TextBounds(), (Rect{0, 0, 108, 23}));
 }
 
+TEST(SkinArtTest, ToolkitControlsHaveEveryLookAndTheirSizes) {
+  Control form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  HeadlessControlHost host(form);
+  KvCheckBox box(&form);
+  KvBrick brick(&form);
+  KvBar bar(&form);
+  ApplyCheckBoxSkin(kArt, box);
+  ApplyBrickSkin(kArt, brick);
+  ApplyBarSkin(kArt, bar);
+  EXPECT_EQ(box.BoundsRect(), (Rect{0, 0, 16, 16}));
+  EXPECT_EQ(brick.BoundsRect(), (Rect{0, 0, 120, 28}));
+  EXPECT_EQ(bar.BoundsRect(), (Rect{0, 0, 200, 20}));
+  // Every look differs from every other, so a screenshot tells them apart.
+  for (int a = 0; a < 12; ++a) {
+    for (int b = a + 1; b < 12; ++b) EXPECT_FALSE(box.GetPicture(a) == box.GetPicture(b)) << a << " " << b;
+  }
+  for (int a = 0; a < 3; ++a) {
+    EXPECT_FALSE(brick.GetPicture(a).IsEmpty());
+    EXPECT_FALSE(bar.GetPicture(a).IsEmpty());
+    for (int b = a + 1; b < 3; ++b) EXPECT_FALSE(brick.GetPicture(a) == brick.GetPicture(b)) << a << " " << b;
+  }
+  EXPECT_EQ(bar.IndicatorBounds(), (Rect{5, 0, 16, 20}));
+  bar.SetScrollPos(bar.Length());
+  EXPECT_EQ(bar.IndicatorBounds(), (Rect{185, 0, 196, 20}));
+}
+
 TEST(SkinArtTest, DialogWindowIsCutOnlyAtTheCorners) {
   Control form(nullptr);
   form.SetBounds(0, 0, 420, 300);

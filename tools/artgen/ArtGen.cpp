@@ -1,5 +1,6 @@
 // Draws the skin's artwork: the nine frame pictures, the close button and the text button in
-// four looks each, and the two tray icons. Deterministic: the same program writes the same
+// four looks each, the check box in three groups of four looks, the brick and the scroll bar's
+// track in three looks, the scroll bar's indicator, and the two tray icons. Deterministic: the same program writes the same
 // bytes, so the files in res/ can be reviewed against it.
 //   artgen <output folder for res/>
 #include <algorithm>
@@ -185,6 +186,79 @@ Bitmap TextButton(int look) {
   return b;
 }
 
+// A rounded box on the dialog's panel: `border` one pixel wide, the face shaded from `top` to
+// `bottom`. The corners show the panel, so the box sits on it without a region.
+Bitmap PanelBox(int w, int h, double radius, Rgb border, Rgb top, Rgb bottom) {
+  Bitmap b(w, h, Bitmap::Format::Bits24);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const double outer = RoundedInside(x, y, w, h, radius);
+      const double inner = RoundedInside(x - 1, y - 1, w - 2, h - 2, std::max(radius - 1, 0.5));
+      Rgb c = Mix(kPanel, border, outer);
+      if (inner > 0) c = Mix(c, Mix(top, bottom, y / double(h - 1)), inner);
+      b.SetPixel(x, y, Pixel(c));
+    }
+  }
+  return b;
+}
+
+// The looks' border, face top and face bottom: raised, sunken, focused (hover), disabled.
+constexpr Rgb kLookBorder[4] = {{150, 162, 178}, {70, 126, 146}, {109, 171, 189}, {204, 206, 210}};
+constexpr Rgb kLookTop[4] = {{255, 255, 255}, {196, 220, 232}, {236, 246, 250}, {242, 242, 243}};
+constexpr Rgb kLookBottom[4] = {{226, 232, 240}, {214, 232, 242}, {208, 232, 242}, {236, 236, 237}};
+
+// A check box, 16 x 16: group 0 empty, 1 a tick, 2 a grey square; look as above.
+Bitmap CheckBox(int group, int look) {
+  Bitmap b = PanelBox(16, 16, 3, kLookBorder[look], kLookTop[look], kLookBottom[look]);
+  const Rgb ink = look == 3 ? Rgb{170, 174, 182} : Rgb{40, 58, 86};
+  const double shift = look == 1 ? 0.5 : 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const double px = x + 0.5 - shift, py = y + 0.5 - shift;
+      double cover = 0;
+      if (group == 1) {
+        // Two strokes: down from (4, 8) to (7, 11), then up to (12, 4).
+        auto stroke = [&](double x0, double y0, double x1, double y1) {
+          const double dx = x1 - x0, dy = y1 - y0;
+          const double t = std::clamp(((px - x0) * dx + (py - y0) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+          return std::clamp(1.6 - std::hypot(px - x0 - t * dx, py - y0 - t * dy), 0.0, 1.0);
+        };
+        cover = std::max(stroke(4, 8, 7, 11), stroke(7, 11, 12, 4.5));
+      } else if (group == 2) {
+        cover = (px > 4 && px < 12 && py > 4 && py < 12) ? 1.0 : 0.0;
+      }
+      if (cover > 0) {
+        const uint32_t old = b.Pixel(x, y);
+        const Rgb oc{double((old >> 16) & 255), double((old >> 8) & 255), double(old & 255)};
+        b.SetPixel(x, y, Pixel(Mix(oc, group == 2 ? Mix(ink, {255, 255, 255}, 0.3) : ink, cover)));
+      }
+    }
+  }
+  return b;
+}
+
+// A brick: a flat 120 x 28 plate in the normal, focused (hover) and disabled looks.
+Bitmap Brick(int look) {
+  const int map[3] = {0, 2, 3};
+  return PanelBox(120, 28, 5, kLookBorder[map[look]], kLookTop[map[look]], kLookBottom[map[look]]);
+}
+
+// A scroll bar's track, 200 x 20: a groove along the middle, in the three looks.
+Bitmap BarTrack(int look) {
+  const Rgb grooves[3] = {{96, 112, 134}, {70, 140, 162}, {196, 200, 206}};
+  Bitmap b(200, 20, Bitmap::Format::Bits24, Pixel(kPanel));
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const double groove = RoundedInside(x - 4, y - 7, 192, 6, 3);
+      if (groove > 0) b.SetPixel(x, y, Pixel(Mix(kPanel, Mix(grooves[look], {0, 0, 0}, (y - 7) / 12.0), groove)));
+    }
+  }
+  return b;
+}
+
+// The scroll bar's indicator: an 11 x 20 thumb.
+Bitmap BarIndicator() { return PanelBox(11, 20, 3, {40, 58, 86}, {98, 124, 160}, {62, 86, 120}); }
+
 // A tray icon: two linked screens; the active icon in the accent colours, the idle one grey.
 Bitmap TrayIcon(int size, bool active) {
   Bitmap b(size, size, Bitmap::Format::Bits32, 0);
@@ -302,6 +376,16 @@ int main(int argc, char** argv) {
     picture(std::string("close_") + looks[i], CloseButton(i));
     picture(std::string("button_") + looks[i], TextButton(i));
   }
+  const char* groups[3] = {"uncheck", "check", "gray"};
+  for (int g = 0; g < 3; ++g) {
+    for (int i = 0; i < 4; ++i) picture(std::string("chk_") + groups[g] + "_" + looks[i], CheckBox(g, i));
+  }
+  const char* brickLooks[3] = {"normal", "focused", "disabled"};
+  for (int i = 0; i < 3; ++i) {
+    picture(std::string("brick_") + brickLooks[i], Brick(i));
+    picture(std::string("bar_") + brickLooks[i], BarTrack(i));
+  }
+  picture("bar_indicator", BarIndicator());
   SaveData(root + "/src/platform/headless/HeadlessSkinArt.cpp", data);
   SaveResources(root + "/src/platform/win32/SkinArt.rc", data);
   Save(res + "/net.ico", Icon({TrayIcon(16, true), TrayIcon(32, true)}));

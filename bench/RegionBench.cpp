@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "skin/ColorKeyRegion.h"
 
 namespace pontiro {
@@ -153,26 +154,6 @@ void BareScan(benchmark::State& state, int picture) {
     benchmark::DoNotOptimize(sum);
   }
 }
-
-// Keeps each run's processor time per name (the machine is shared, wall time is noisy) so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the median stands for the benchmark; without, its only run.
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times[name] = run.GetAdjustedCPUTime();
-      } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
-        times[name] = run.GetAdjustedCPUTime();
-      }
-      if (run.run_type == Run::RT_Aggregate) medians.insert(name);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-  std::set<std::string> medians;
-};
 
 }  // namespace
 }  // namespace pontiro

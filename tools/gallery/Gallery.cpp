@@ -1,28 +1,41 @@
-// A skinned dialog for screenshots: a borderless form dressed with the frame, a title, a close
-// box and two text buttons, hosted the way the program's dialogs host their controls.
-// The close box and "Cancel" end the program; "Open" toggles whether "Cancel" is enabled.
+// Skinned windows for screenshots, hosted the way the program's dialogs host their controls.
+//   skin-gallery            a dialog: the frame, a title, a close box and two text buttons. The
+//                           close box and "Cancel" end the program; "Open" toggles whether
+//                           "Cancel" is enabled.
+//   skin-gallery toolkit    the toolkit page: a live LED clock, an LED value that a scroll bar
+//                           drives, check boxes in their three groups (enabled and disabled) and
+//                           bricks. The close box ends the program.
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32ControlHosts.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32SkinArt.h"
 #include "platform/win32/Win32UiPlatform.h"
+#include "skin/KvBar.h"
+#include "skin/KvBrickTx.h"
 #include "skin/KvButtonTx.h"
+#include "skin/KvCheckBox.h"
+#include "skin/led/KvNumLed.h"
 #include "skin/NinePieceFrame.h"
 #include "skin/SkinArt.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/Timer.h"
 
 namespace pontiro {
 namespace {
 
 constexpr int kWidth = 420, kHeight = 210;
 
-Rect Centred(const Rect& screen) {
-  const int left = screen.left + (screen.Width() - kWidth) / 2, top = screen.top + (screen.Height() - kHeight) / 2;
-  return {left, top, left + kWidth, top + kHeight};
+Rect Centred(const Rect& screen, int width = kWidth, int height = kHeight) {
+  const int left = screen.left + (screen.Width() - width) / 2, top = screen.top + (screen.Height() - height) / 2;
+  return {left, top, left + width, top + height};
 }
 
 Font WithColour(Font font, uint32_t color, int height, bool bold) {
@@ -81,10 +94,97 @@ class TfrmSkinGallery : public Form {
   std::unique_ptr<ControlHost> m_host;
 };
 
+// The toolkit page, 540 x 330. Positions in the client area, which the Wine test reads too:
+// clock 240 x 54 at (44, 64); value display 156 x 54 at (320, 64), twice the natural size,
+// showing 12.34 until the bar moves; bar 200 x 20 at (320, 140), its indicator centred on
+// (10, 10) + position; check boxes 16 x 16 at (44 + 40 i, 190), i = 0..5: unchecked, checked,
+// grayed, then the same three disabled; bricks 120 x 28 at (44, 240), (180, 240), (316, 240),
+// the last disabled.
+constexpr int kPageWidth = 540, kPageHeight = 330;
+
+class TfrmToolkitGallery : public Form {
+ public:
+  TfrmToolkitGallery(Application& app, ControlHosts& hosts, const SkinArtSource& art, const Clock& clock)
+      : Form(app, {"TfrmToolkitGallery", "Pontiro toolkit gallery", Centred(app.Ui().ScreenBounds(), kPageWidth, kPageHeight), true}),
+        m_frame(m_root, SkinFramePictures(art), kPageWidth, kPageHeight, {24, 48, kPageWidth - 24, kPageHeight - 14}),
+        m_clock(clock) {
+    Font font;
+    m_root.SetFont(font);
+    m_root.SetBounds(0, 0, kPageWidth, kPageHeight);
+    m_title.SetFont(WithColour(font, 0xFFFFFF, -13, true));
+    m_title.SetBounds(14, 10, 300, 18);
+    m_title.SetText("Pontiro - Toolkit");
+    ApplyCloseButtonSkin(art, m_close);
+    m_close.SetBounds(kPageWidth - 50, 0, 43, 18);
+
+    m_time.SetFormat("HH.MM.SS");
+    m_time.SetType(nledTime);
+    m_time.SetBounds(44, 64, 240, 54);
+    m_value.SetFormat("88.88");
+    m_value.SetBounds(320, 64, 156, 54);
+    m_value.SetValue(12.34);
+    ApplyBarSkin(art, m_bar);
+    m_bar.SetBounds(320, 140, 200, 20);
+    m_bar.OnScroll = [this](Control&, int& position, bool) {
+      m_value.SetValue(std::round(position * 9999.0 / m_bar.Length()) / 100.0);
+    };
+
+    for (int i = 0; i < 6; ++i) {
+      KvCheckBox& box = *m_boxes.emplace_back(std::make_unique<KvCheckBox>(&m_root));
+      ApplyCheckBoxSkin(art, box);
+      box.SetBounds(44 + 40 * i, 190, 16, 16);
+      box.SetAllowGrayed(true);
+      box.SetState(static_cast<KvCheckState>(i % 3));
+      if (i >= 3) box.SetEnabled(false);
+    }
+    for (int i = 0; i < 3; ++i) {
+      KvBrickTx& brick = *m_bricks.emplace_back(std::make_unique<KvBrickTx>(&m_root));
+      ApplyBrickSkin(art, brick);
+      brick.SetBounds(44 + 136 * i, 240, 120, 28);
+    }
+    m_bricks[1]->SetText("Brick");
+    m_bricks[2]->SetText("Disabled");
+    m_bricks[2]->SetEnabled(false);
+    // A double click on the plain brick swaps the clock's colours, so it can be seen to arrive.
+    m_bricks[0]->OnDblClick = [this](Control&) {
+      const Color light = m_time.LedColors().LightColor();
+      m_time.LedColors().SetLightColor(m_time.LedColors().DarkColor());
+      m_time.LedColors().SetDarkColor(light);
+    };
+
+    m_host = hosts.Attach(m_root, Handle(), [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+    auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
+    for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
+    m_title.OnMouseDown = drag;
+    m_close.OnClick = [this](Control&) { Close(); };
+    m_frame.ApplyFrameRegion(m_root);
+    ShowTime();
+  }
+
+ private:
+  void ShowTime() {
+    const LocalTime now = m_clock.Now();
+    m_time.SetValue(EncodeTime(now.hour, now.minute, now.second));
+  }
+
+  Control m_root{nullptr};
+  NinePieceFrame m_frame;
+  const Clock& m_clock;
+  Label m_title{&m_root};
+  KvButtonTx m_close{&m_root};
+  KvNumLed m_time{&m_root};
+  KvNumLed m_value{&m_root};
+  KvBar m_bar{&m_root};
+  std::vector<std::unique_ptr<KvCheckBox>> m_boxes;
+  std::vector<std::unique_ptr<KvBrickTx>> m_bricks;
+  std::unique_ptr<ControlHost> m_host;
+  Timer m_tick{App().Ui(), 250, true, [this] { ShowTime(); }};
+};
+
 }  // namespace
 }  // namespace pontiro
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   using namespace pontiro;
   Win32UiPlatform ui(instance, "Skin gallery");
   Win32MessageBoxes messages;
@@ -92,6 +192,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   app.SetTitle("Skin gallery");
   Win32ControlHosts hosts(instance);
   const Win32SkinArt art;
+  if (commandLine && std::strstr(commandLine, "toolkit")) {
+    const Win32Clock clock;
+    TfrmToolkitGallery page(app, hosts, art, clock);
+    app.Run();
+    return 0;
+  }
   TfrmSkinGallery gallery(app, hosts, art);
   app.Run();
   return 0;

@@ -77,6 +77,9 @@ TEST(KvNumLedTest, FloatingPointValues) {
       {"88.88", false, {0.05}, " 0*05"},
       {"8.8", false, {12.34}, "2*3"},
       {"88.", false, {40}, "40*"},
+      // Not a number to split into digits: shown as zero.
+      {"8888", false, {12345, INFINITY}, "   0"},
+      {"8888", false, {12345, NAN}, "   0"},
   };
   for (const Case& c : cases) {
     Display d(c.format);
@@ -85,7 +88,9 @@ TEST(KvNumLedTest, FloatingPointValues) {
     EXPECT_EQ(Shown(d.led), c.shown) << c.format << (c.zeroLeading ? " with" : " without") << " leading zeros";
     double stored = 0;
     EXPECT_TRUE(d.led.GetValue(stored));
-    EXPECT_EQ(stored, c.values.back());
+    if (!std::isnan(c.values.back())) {
+      EXPECT_EQ(stored, c.values.back());
+    }
   }
 }
 

@@ -44,12 +44,12 @@ for pair in "0 1" "36 2" "84 3" "120 4"; do
     name=$(printf "\\x$(printf %x $((97 + s)))")
     want=$dark
     [[ ${lit[$digit]} == *"$name"* ]] && want=$light
-    got=$(pixel $((x + 320 + left + cx)) $((y + 64 + cy)))
+    got=$(pixel $((x + 300 + left + cx)) $((y + 64 + cy)))
     [ "$got" = "$want" ] || e2e_fail "digit $digit, segment $name shows $got, not $want"
   done
   cell=$((cell + 1))
 done
-got=$(pixel $((x + 320 + 72 + 6)) $((y + 64 + 46)))
+got=$(pixel $((x + 300 + 72 + 6)) $((y + 64 + 46)))
 [ "$got" = "$light" ] || e2e_fail "the decimal point shows $got"
 
 e2e_step "the clock is lit"
@@ -63,10 +63,10 @@ for i in 0 1 2 3 4 5; do
   [ -z "${seen[$sum]:-}" ] || e2e_fail "check boxes ${seen[$sum]} and $i look the same"
   seen[$sum]=$i
 done
-checked_raised=$(box 84 190 16 16)
+grayed_raised=$(box 124 190 16 16)
 unchecked_raised=$(box 44 190 16 16)
 
-e2e_step "a check box under the pointer, pressed, and clicked"
+e2e_step "a check box under the pointer, pressed, and clicked from unchecked to grayed"
 xdotool mousemove $((x + 52)) $((y + 198))
 snap box-hover
 [ "$(box 44 190 16 16)" != "$unchecked_raised" ] || e2e_fail "the check box looks the same under the pointer"
@@ -75,9 +75,16 @@ xdotool mousedown 1
 snap box-pressed
 [ "$(box 44 190 16 16)" != "$hover" ] || e2e_fail "the check box looks the same pressed"
 xdotool mouseup 1
+# A pause as a person makes: a press on another control within the double-click time while
+# this one still holds the capture would go to this one.
+snap box-up
+# A click on the checked box unchecks it and takes the focus from the first, which then shows
+# the grayed raised look, while the second shows the unchecked focused one (the hover look).
+xdotool mousemove $((x + 92)) $((y + 198)) click 1
 xdotool mousemove $((x + 200)) $((y + 300))
-snap box-checked
-[ "$(box 44 190 16 16)" = "$checked_raised" ] || e2e_fail "the clicked check box does not look checked"
+snap box-clicked
+[ "$(box 44 190 16 16)" = "$grayed_raised" ] || e2e_fail "the first clicked check box does not look grayed"
+[ "$(box 84 190 16 16)" = "$hover" ] || e2e_fail "the second clicked check box does not look unchecked and focused"
 
 e2e_step "bricks: normal, hover, disabled"
 normal=$(box 44 240 120 28)
@@ -87,22 +94,22 @@ snap brick-hover
 [ "$(box 44 240 120 28)" != "$normal" ] || e2e_fail "the brick looks the same under the pointer"
 
 e2e_step "the scroll bar's indicator at 0, in the middle and at the end"
-panel=$(pixel $((x + 320 + 150)) $((y + 140 + 1)))
+panel=$(pixel $((x + 300 + 150)) $((y + 140 + 1)))
 indicator_at() {
   local p=$1 at beside
-  at=$(pixel $((x + 320 + 10 + p)) $((y + 140 + 1)))
-  beside=$(pixel $((x + 320 + 10 + p + 8)) $((y + 140 + 1)))
+  at=$(pixel $((x + 300 + 10 + p)) $((y + 140 + 1)))
+  beside=$(pixel $((x + 300 + 10 + p + 8)) $((y + 140 + 1)))
   [ "$at" != "$panel" ] && [ "$beside" = "$panel" ] || e2e_fail "no indicator at position $p ($at there, $beside beside it)"
 }
 indicator_at 0
-xdotool mousemove $((x + 330)) $((y + 150)) mousedown 1
+xdotool mousemove $((x + 310)) $((y + 150)) mousedown 1
 sleep 0.2
-xdotool mousemove $((x + 375)) $((y + 150))
+xdotool mousemove $((x + 355)) $((y + 150))
 sleep 0.2
-xdotool mousemove $((x + 420)) $((y + 150))
+xdotool mousemove $((x + 400)) $((y + 150))
 snap bar-middle
 indicator_at 90
-xdotool mousemove $((x + 530)) $((y + 150))
+xdotool mousemove $((x + 510)) $((y + 150))
 sleep 0.2
 xdotool mousemove $((x + 700)) $((y + 200))
 snap bar-end
@@ -113,6 +120,12 @@ xdotool mousemove $((x + 10)) $((y + 150))
 snap bar-start
 indicator_at 0
 xdotool mouseup 1
+# The bar keeps the capture for hover tracking after a drag that ended outside it; passing the
+# pointer over it and out again lets it go.
+xdotool mousemove $((x + 400)) $((y + 150))
+sleep 0.3
+xdotool mousemove $((x + 200)) $((y + 300))
+sleep 0.3
 
 e2e_step "the close box ends the page"
 xdotool mousemove $((x + w - 28)) $((y + 8)) click 1

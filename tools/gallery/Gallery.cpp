@@ -95,8 +95,8 @@ class TfrmSkinGallery : public Form {
 };
 
 // The toolkit page, 540 x 330. Positions in the client area, which the Wine test reads too:
-// clock 240 x 54 at (44, 64); value display 156 x 54 at (320, 64), twice the natural size,
-// showing 12.34 until the bar moves; bar 200 x 20 at (320, 140), its indicator centred on
+// clock 240 x 54 at (44, 64); value display 156 x 54 at (300, 64), twice the natural size,
+// showing 12.34 until the bar moves; bar 200 x 20 at (300, 140), its indicator centred on
 // (10, 10) + position; check boxes 16 x 16 at (44 + 40 i, 190), i = 0..5: unchecked, checked,
 // grayed, then the same three disabled; bricks 120 x 28 at (44, 240), (180, 240), (316, 240),
 // the last disabled.
@@ -121,10 +121,10 @@ class TfrmToolkitGallery : public Form {
     m_time.SetType(nledTime);
     m_time.SetBounds(44, 64, 240, 54);
     m_value.SetFormat("88.88");
-    m_value.SetBounds(320, 64, 156, 54);
+    m_value.SetBounds(300, 64, 156, 54);
     m_value.SetValue(12.34);
     ApplyBarSkin(art, m_bar);
-    m_bar.SetBounds(320, 140, 200, 20);
+    m_bar.SetBounds(300, 140, 200, 20);
     m_bar.OnScroll = [this](Control&, int& position, bool) {
       m_value.SetValue(std::round(position * 9999.0 / m_bar.Length()) / 100.0);
     };

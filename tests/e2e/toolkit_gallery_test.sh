@@ -101,24 +101,20 @@ indicator_at() {
   beside=$(pixel $((x + 300 + 10 + p + 8)) $((y + 140 + 1)))
   [ "$at" != "$panel" ] && [ "$beside" = "$panel" ] || e2e_fail "no indicator at position $p ($at there, $beside beside it)"
 }
+# drag_to NAME X1 X2 Y2 POSITION: the pointer moves on to X1, then to (X2, Y2) (client
+# coordinates); the indicator must then be at POSITION.
+drag_to() {
+  xdotool mousemove $((x + $2)) $((y + 150))
+  sleep 0.2
+  xdotool mousemove $((x + $3)) $((y + $4))
+  snap "$1"
+  indicator_at "$5"
+}
 indicator_at 0
 xdotool mousemove $((x + 310)) $((y + 150)) mousedown 1
-sleep 0.2
-xdotool mousemove $((x + 355)) $((y + 150))
-sleep 0.2
-xdotool mousemove $((x + 400)) $((y + 150))
-snap bar-middle
-indicator_at 90
-xdotool mousemove $((x + 510)) $((y + 150))
-sleep 0.2
-xdotool mousemove $((x + 700)) $((y + 200))
-snap bar-end
-indicator_at 180
-xdotool mousemove $((x + 300)) $((y + 150))
-sleep 0.2
-xdotool mousemove $((x + 10)) $((y + 150))
-snap bar-start
-indicator_at 0
+drag_to bar-middle 355 400 150 90
+drag_to bar-end 510 700 200 180
+drag_to bar-start 300 10 150 0
 xdotool mouseup 1
 # The bar keeps the capture for hover tracking after a drag that ended outside it; passing the
 # pointer over it and out again lets it go.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/win32/Win32Api.h"
@@ -45,24 +46,55 @@ Font WithColour(Font font, uint32_t color, int height, bool bold) {
   return font;
 }
 
-class TfrmSkinGallery : public Form {
+// A borderless page dressed with the frame, a title and a close box that ends the program,
+// moved by its frame and title. Subclasses place their controls on Root() and then Attach.
+class SkinnedPage : public Form {
+ public:
+  SkinnedPage(Application& app, const WindowSpec& spec, const SkinArtSource& art, const std::string& title)
+      : Form(app, spec),
+        m_width(spec.bounds.Width()),
+        m_height(spec.bounds.Height()),
+        m_frame(m_root, SkinFramePictures(art), m_width, m_height, {24, 48, m_width - 24, m_height - 14}) {
+    m_root.SetFont(Font());
+    m_root.SetBounds(0, 0, m_width, m_height);
+    m_title.SetFont(WithColour(Font(), 0xFFFFFF, -13, true));
+    m_title.SetBounds(14, 10, 300, 18);
+    m_title.SetText(title);
+    ApplyCloseButtonSkin(art, m_close);
+    m_close.SetBounds(m_width - 50, 0, 43, 18);
+  }
+
+ protected:
+  Control& Root() { return m_root; }
+  // Puts the controls into the window; call once every control is placed.
+  void Attach(ControlHosts& hosts) {
+    m_host = hosts.Attach(m_root, Handle(), [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+    auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
+    for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
+    m_title.OnMouseDown = drag;
+    m_close.OnClick = [this](Control&) { Close(); };
+    m_frame.ApplyFrameRegion(m_root);
+  }
+
+ private:
+  int m_width, m_height;
+  Control m_root{nullptr};
+  NinePieceFrame m_frame;
+  Label m_title{&m_root};
+  KvButtonTx m_close{&m_root};
+  std::unique_ptr<ControlHost> m_host;
+};
+
+class TfrmSkinGallery : public SkinnedPage {
  public:
   TfrmSkinGallery(Application& app, ControlHosts& hosts, const SkinArtSource& art)
-      : Form(app, {"TfrmSkinGallery", "Pontiro skin gallery", Centred(app.Ui().ScreenBounds()), true}),
-        m_frame(m_root, SkinFramePictures(art), kWidth, kHeight, {24, 48, kWidth - 24, kHeight - 14}) {
-    Font font;
-    m_root.SetFont(font);
-    m_root.SetBounds(0, 0, kWidth, kHeight);
-    m_title.SetFont(WithColour(font, 0xFFFFFF, -13, true));
-    m_title.SetBounds(14, 10, 300, 18);
-    m_title.SetText("Pontiro - Connect to a PC");
+      : SkinnedPage(app, {"TfrmSkinGallery", "Pontiro skin gallery", Centred(app.Ui().ScreenBounds()), true}, art,
+                    "Pontiro - Connect to a PC") {
     m_message.SetBounds(44, 70, kWidth - 88, 18);
     m_message.SetText("Two PCs found on the link network. Open the shared folder?");
-    m_detail.SetFont(WithColour(font, 0x6A5A50, -12, false));
+    m_detail.SetFont(WithColour(Font(), 0x6A5A50, -12, false));
     m_detail.SetBounds(44, 94, kWidth - 88, 18);
     m_detail.SetText("OFFICE-PC    192.168.123.3    shared folder");
-    ApplyCloseButtonSkin(art, m_close);
-    m_close.SetBounds(kWidth - 50, 0, 43, 18);
     ApplyTextButtonSkin(art, m_open);
     m_open.SetBounds(kWidth - 24 - 20 - 2 * 108 - 10, kHeight - 14 - 16 - 23, 108, 23);
     m_open.SetText("Open");
@@ -71,27 +103,16 @@ class TfrmSkinGallery : public Form {
     m_cancel.SetBounds(kWidth - 24 - 20 - 108, kHeight - 14 - 16 - 23, 108, 23);
     m_cancel.SetText("Cancel");
     m_cancel.SetModalResult(2);
-
-    m_host = hosts.Attach(m_root, Handle(), [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
-    auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
-    for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
-    m_title.OnMouseDown = drag;
-    m_close.OnClick = [this](Control&) { Close(); };
     m_cancel.OnClick = [this](Control&) { Close(); };
     m_open.OnClick = [this](Control&) { m_cancel.SetEnabled(!m_cancel.Enabled()); };
-    m_frame.ApplyFrameRegion(m_root);
+    Attach(hosts);
   }
 
  private:
-  Control m_root{nullptr};
-  NinePieceFrame m_frame;
-  Label m_title{&m_root};
-  Label m_message{&m_root};
-  Label m_detail{&m_root};
-  KvButtonTx m_close{&m_root};
-  KvButtonTx m_open{&m_root};
-  KvButtonTx m_cancel{&m_root};
-  std::unique_ptr<ControlHost> m_host;
+  Label m_message{&Root()};
+  Label m_detail{&Root()};
+  KvButtonTx m_open{&Root()};
+  KvButtonTx m_cancel{&Root()};
 };
 
 // The toolkit page, 540 x 330. Positions in the client area, which the Wine test reads too:
@@ -102,20 +123,14 @@ class TfrmSkinGallery : public Form {
 // the last disabled.
 constexpr int kPageWidth = 540, kPageHeight = 330;
 
-class TfrmToolkitGallery : public Form {
+class TfrmToolkitGallery : public SkinnedPage {
  public:
   TfrmToolkitGallery(Application& app, ControlHosts& hosts, const SkinArtSource& art, const Clock& clock)
-      : Form(app, {"TfrmToolkitGallery", "Pontiro toolkit gallery", Centred(app.Ui().ScreenBounds(), kPageWidth, kPageHeight), true}),
-        m_frame(m_root, SkinFramePictures(art), kPageWidth, kPageHeight, {24, 48, kPageWidth - 24, kPageHeight - 14}),
+      : SkinnedPage(app,
+                    {"TfrmToolkitGallery", "Pontiro toolkit gallery",
+                     Centred(app.Ui().ScreenBounds(), kPageWidth, kPageHeight), true},
+                    art, "Pontiro - Toolkit"),
         m_clock(clock) {
-    Font font;
-    m_root.SetFont(font);
-    m_root.SetBounds(0, 0, kPageWidth, kPageHeight);
-    m_title.SetFont(WithColour(font, 0xFFFFFF, -13, true));
-    m_title.SetBounds(14, 10, 300, 18);
-    m_title.SetText("Pontiro - Toolkit");
-    ApplyCloseButtonSkin(art, m_close);
-    m_close.SetBounds(kPageWidth - 50, 0, 43, 18);
 
     m_time.SetFormat("HH.MM.SS");
     m_time.SetType(nledTime);
@@ -130,7 +145,7 @@ class TfrmToolkitGallery : public Form {
     };
 
     for (int i = 0; i < 6; ++i) {
-      KvCheckBox& box = *m_boxes.emplace_back(std::make_unique<KvCheckBox>(&m_root));
+      KvCheckBox& box = *m_boxes.emplace_back(std::make_unique<KvCheckBox>(&Root()));
       ApplyCheckBoxSkin(art, box);
       box.SetBounds(44 + 40 * i, 190, 16, 16);
       box.SetAllowGrayed(true);
@@ -138,7 +153,7 @@ class TfrmToolkitGallery : public Form {
       if (i >= 3) box.SetEnabled(false);
     }
     for (int i = 0; i < 3; ++i) {
-      KvBrickTx& brick = *m_bricks.emplace_back(std::make_unique<KvBrickTx>(&m_root));
+      KvBrickTx& brick = *m_bricks.emplace_back(std::make_unique<KvBrickTx>(&Root()));
       ApplyBrickSkin(art, brick);
       brick.SetBounds(44 + 136 * i, 240, 120, 28);
     }
@@ -152,12 +167,7 @@ class TfrmToolkitGallery : public Form {
       m_time.LedColors().SetDarkColor(light);
     };
 
-    m_host = hosts.Attach(m_root, Handle(), [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
-    auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
-    for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
-    m_title.OnMouseDown = drag;
-    m_close.OnClick = [this](Control&) { Close(); };
-    m_frame.ApplyFrameRegion(m_root);
+    Attach(hosts);
     ShowTime();
   }
 
@@ -167,17 +177,12 @@ class TfrmToolkitGallery : public Form {
     m_time.SetValue(EncodeTime(now.hour, now.minute, now.second));
   }
 
-  Control m_root{nullptr};
-  NinePieceFrame m_frame;
   const Clock& m_clock;
-  Label m_title{&m_root};
-  KvButtonTx m_close{&m_root};
-  KvNumLed m_time{&m_root};
-  KvNumLed m_value{&m_root};
-  KvBar m_bar{&m_root};
+  KvNumLed m_time{&Root()};
+  KvNumLed m_value{&Root()};
+  KvBar m_bar{&Root()};
   std::vector<std::unique_ptr<KvCheckBox>> m_boxes;
   std::vector<std::unique_ptr<KvBrickTx>> m_bricks;
-  std::unique_ptr<ControlHost> m_host;
   Timer m_tick{App().Ui(), 250, true, [this] { ShowTime(); }};
 };
 

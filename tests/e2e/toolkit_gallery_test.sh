@@ -2,7 +2,7 @@
 # The toolkit page of the skin gallery under Wine: the LED value display shows the segments of
 # 12.34, the clock runs, check boxes and bricks show each of their looks, and dragging the
 # scroll bar's indicator puts it at 0, the middle and the end. Positions are the page's own
-# (tools/gallery/Gallery.cpp).
+# (tools/gallery/Gallery.cpp). A double click on the plain brick swaps the clock's colours.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup
 
@@ -92,6 +92,15 @@ normal=$(box 44 240 120 28)
 xdotool mousemove $((x + 100)) $((y + 254))
 snap brick-hover
 [ "$(box 44 240 120 28)" != "$normal" ] || e2e_fail "the brick looks the same under the pointer"
+
+e2e_step "a double click on the plain brick swaps the clock's colours"
+# The clock's first decimal point, always lit: at natural (36 + 3, 23), twice that on the page.
+point=$(pixel $((x + 44 + 78)) $((y + 64 + 46)))
+[ "$point" = "$light" ] || e2e_fail "the clock's point shows $point before the double click"
+xdotool click --repeat 2 --delay 80 1
+snap brick-double-click
+point=$(pixel $((x + 44 + 78)) $((y + 64 + 46)))
+[ "$point" = "$dark" ] || e2e_fail "the clock's point shows $point after the double click"
 
 e2e_step "the scroll bar's indicator at 0, in the middle and at the end"
 panel=$(pixel $((x + 300 + 150)) $((y + 140 + 1)))

@@ -127,6 +127,31 @@ e2e_expect_exit() {
   [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the program ended with exit code $E2E_EXIT_CODE"
 }
 
+# e2e_open_tray_menu: a right click on the icon; prints the menu's line once it is visible.
+e2e_open_tray_menu() {
+  e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null || return 1
+  local menu deadline=$((SECONDS + 5))
+  until menu=$(e2e_driver list | grep 'class="#32768"' | grep 'visible=1'); do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+  echo "$menu"
+}
+
+# e2e_tray_menu_keys KEYS...: opens the tray menu and presses the keys in it. A menu ends when
+# its owner loses the focus, which on a loaded machine can happen before the keys arrive; the
+# keys then find no menu, and the menu is opened again (three tries).
+e2e_tray_menu_keys() {
+  local menu try
+  for try in 1 2 3; do
+    if menu=$(e2e_open_tray_menu) && e2e_driver keys "$(awk '{print $1}' <<<"$menu")" "$@" >/dev/null; then
+      return 0
+    fi
+    echo "the tray menu was gone before the keys $* (try $try)"
+  done
+  e2e_fail "cannot press $* in the tray menu"
+}
+
 # Icons in Wine's stand-alone tray window (shown only while it holds icons): one line each,
 # with the icon's screen rectangle.
 e2e_tray_icons() {

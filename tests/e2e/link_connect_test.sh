@@ -14,9 +14,7 @@ e2e_wait_ready
 e2e_wait_tray_icons 1 10
 
 e2e_step "Connect, by keys: one step down to the first item"
-e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null
-e2e_driver wait-window "#32768|" 5000 >/dev/null || e2e_fail "no menu after a right click"
-e2e_driver keys "#32768|" down return >/dev/null || e2e_fail "cannot press keys in the menu"
+e2e_tray_menu_keys down return
 
 e2e_step "the peer list opens after the two waits (7 s)"
 e2e_driver wait-window "TfrmPCList|" 20000 >/dev/null || e2e_fail "no peer list:"$'\n'"$(cat "$journal" 2>/dev/null)"

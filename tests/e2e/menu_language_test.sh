@@ -10,16 +10,14 @@ menu_shot() {
   e2e_start_pontiro
   e2e_wait_ready
   e2e_wait_tray_icons 1 10
-  e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null
-  e2e_driver wait-window "#32768|" 5000 >/dev/null || e2e_fail "no menu after a right click"
   local menu
-  menu=$(e2e_driver list | grep 'class="#32768"' | grep 'visible=1') || e2e_fail "the menu is not visible"
+  menu=$(e2e_open_tray_menu) || e2e_fail "no visible menu after a right click"
   sleep 0.5
   wine_env_screenshot "$E2E_WORK/screen.png"
   local x y w h
   IFS=, read -r x y w h <<<"$(e2e_rect "$menu")"
   /usr/bin/convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ARTIFACTS/$1.png"
-  e2e_driver keys "#32768|" escape >/dev/null
+  e2e_driver keys "$(awk '{print $1}' <<<"$menu")" escape >/dev/null
   e2e_close_request 153
   e2e_expect_exit "$E2E_PONTIRO_PID" 15
 }

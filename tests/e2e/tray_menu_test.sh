@@ -15,13 +15,12 @@ e2e_driver list | grep -q 'class="#32768".*visible=1' && e2e_fail "a left click 
 e2e_wait_ready
 
 e2e_step "right click: the tray menu"
-e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null
-e2e_driver wait-window "#32768|" 5000 >/dev/null || e2e_fail "no menu after a right click"
-menu=$(e2e_driver list | grep 'class="#32768"' | grep 'visible=1') || e2e_fail "the menu is not visible"
+menu=$(e2e_open_tray_menu) || e2e_fail "no visible menu after a right click"
 wine_env_screenshot "$E2E_ARTIFACTS/tray-menu.png"
 e2e_shows_picture "$E2E_ARTIFACTS/tray-menu.png" "$(e2e_rect "$menu")" || e2e_fail "the menu is blank: $menu"
+e2e_driver keys "$(awk '{print $1}' <<<"$menu")" escape >/dev/null
 
 e2e_step "Exit, by keys: three steps down past Connect and Incoming folder"
-e2e_driver keys "#32768|" down down down return >/dev/null || e2e_fail "cannot press keys in the menu"
+e2e_tray_menu_keys down down down return
 e2e_expect_exit "$E2E_PONTIRO_PID" 15
 e2e_wait_tray_icons 0 5

@@ -156,6 +156,9 @@ void KvControl::SetEnabled(bool enabled) {
   } else {
     CancelPress();
     CancelHover();
+    // The system's press capture, which no flag above records (clicks disabled, no hover):
+    // a disabled window must not keep the dialog's mouse input.
+    SetMouseCapture(false);
     ShowDisabled();
   }
   Control::SetEnabled(enabled);

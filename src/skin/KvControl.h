@@ -39,7 +39,8 @@ class KvControl : public Control {
   void DoEnter() override;
   void DoExit() override;
   void CaptureLost() override { WMCaptureChanged(); }
-  bool KeepsCaptureAfterPress() const override { return true; }
+  // Only a pointer over the control needs the capture after a release, to hear it leave.
+  bool KeepsCaptureAfterPress() const override { return m_mouseInside; }
 
   std::function<void(Control&)> OnMouseEnter, OnMouseLeave;
 

@@ -25,6 +25,8 @@ TEST(ControlHostsTest, AFormsTreeIsDrivenThroughItsWindowsHost) {
     input->MouseUp(15, 15);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(formResult, 2);
+    // The pointer never moved over the button, so nothing keeps the capture after the release.
+    EXPECT_EQ(input->CaptureControl(), nullptr);
     EXPECT_EQ(button.Host(), host.get());
   }
   EXPECT_EQ(hosts.HostOf(0x10010), nullptr);

@@ -62,8 +62,8 @@ TEST(KvControlTest, LookTable) {
       {"held outside, pointer comes back", [](Board& b) { Press(b); Leave(b); }, Hover, "sunken"},
       {"pressed, left button up inside", Press, [](Board& b) { b.host.MouseUp(20, 15); }, "focused"},
       {"focused, Space down", [](Board& b) { b.control.SetFocus(); }, [](Board& b) { b.host.KeyDown(kKeySpace); }, "sunken"},
-      {"raised, Enter down (takes focus)", Nothing,
-       [](Board& b) { b.control.SetFocus(); b.host.KeyDown(kKeyEnter); }, "sunken"},
+      {"focused, Enter down", [](Board& b) { b.control.SetFocus(); }, [](Board& b) { b.host.KeyDown(kKeyEnter); },
+       "sunken"},
       {"key pressed, Space up", [](Board& b) { b.control.SetFocus(); b.host.KeyDown(kKeySpace); },
        [](Board& b) { b.host.KeyUp(kKeySpace); }, "focused"},
       {"raised, focus gained", Nothing, [](Board& b) { b.control.SetFocus(); }, "focused"},
@@ -78,6 +78,64 @@ TEST(KvControlTest, LookTable) {
     board.control.looks.clear();
     c.event(board);
     EXPECT_EQ(board.control.Look(), c.expected) << c.name;
+  }
+}
+
+TEST(KvControlTest, AKeyPressOnAnUnfocusedTabStopTakesTheFocus) {
+  Board board;
+  board.other.SetFocus();
+  int key = kKeyEnter;
+  board.control.KeyDown(key);
+  EXPECT_TRUE(board.control.Focused());
+  EXPECT_EQ(board.control.Look(), "sunken");
+}
+
+// After each sequence the control may hold the capture only while the pointer is over it; the
+// next click on the other control must reach that control.
+TEST(KvControlTest, TheCaptureEndsWithThePointerOutsideOrTheRelease) {
+  struct CaptureCase {
+    const char* name;
+    bool clicksDisabled;
+    bool showMouseOver;
+    std::function<void(Board&)> sequence;
+    bool keepsCapture;
+  };
+  auto pressRelease = [](Board& b) {
+    b.host.MouseDown(20, 15);
+    b.host.MouseUp(20, 15);
+  };
+  auto hoverPressReleaseOutside = [](Board& b) {
+    Press(b);
+    Leave(b);
+    b.host.MouseUp(80, 50);
+  };
+  const std::vector<CaptureCase> cases{
+      {"press and release without a move inside first", false, true, pressRelease, false},
+      {"hover, press and release inside", false, true, [](Board& b) { Press(b); b.host.MouseUp(20, 15); }, true},
+      {"clicks disabled, released outside", true, true, hoverPressReleaseOutside, false},
+      {"clicks disabled, released inside after a hover", true, true,
+       [](Board& b) { Press(b); b.host.MouseUp(20, 15); }, true},
+      {"clicks disabled without mouse-over, press and release", true, false, pressRelease, false},
+      {"clicks disabled without mouse-over, hover, press and release", true, false,
+       [](Board& b) { Press(b); b.host.MouseUp(20, 15); }, false},
+      {"without mouse-over, press and release", false, false, pressRelease, false},
+      {"disabled while held", false, true,
+       [](Board& b) { b.host.MouseDown(20, 15); b.control.SetEnabled(false); b.host.MouseUp(20, 15); }, false},
+      {"clicks disabled without mouse-over, disabled while held", true, false,
+       [](Board& b) { b.host.MouseDown(20, 15); b.control.SetEnabled(false); }, false},
+  };
+  for (const CaptureCase& c : cases) {
+    Board board(c.clicksDisabled);
+    board.control.SetShowMouseOver(c.showMouseOver);
+    int otherClicks = 0;
+    board.other.OnClick = [&](Control&) { ++otherClicks; };
+    c.sequence(board);
+    EXPECT_EQ(board.host.CaptureControl() == &board.control, c.keepsCapture) << c.name;
+    EXPECT_FALSE(board.control.ButtonHeld()) << c.name;
+    board.host.MouseMove(110, 15);
+    board.host.MouseDown(110, 15);
+    board.host.MouseUp(110, 15);
+    EXPECT_EQ(otherClicks, 1) << c.name;
   }
 }
 

@@ -18,6 +18,7 @@ void WriteLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
+constexpr uint32_t kBitFields = 3;
 
 }  // namespace
 
@@ -77,20 +78,36 @@ std::optional<Bitmap> Bitmap::FromBmp(std::span<const uint8_t> file) {
   const uint32_t headerSize = ReadLe(file, 14, 4);
   const int32_t width = static_cast<int32_t>(ReadLe(file, 18, 4));
   const int32_t rawHeight = static_cast<int32_t>(ReadLe(file, 22, 4));
+  const uint32_t planes = ReadLe(file, 26, 2);
   const uint32_t bits = ReadLe(file, 28, 2);
   const uint32_t compression = ReadLe(file, 30, 4);
-  // BI_BITFIELDS with the usual masks is how some tools write 32-bit files.
-  if (headerSize < kInfoHeaderSize || width < 0 || (bits != 24 && bits != 32)) return std::nullopt;
-  if (compression != 0 && !(compression == 3 && bits == 32)) return std::nullopt;
+  if (headerSize < kInfoHeaderSize || planes != 1 || (bits != 24 && bits != 32)) return std::nullopt;
+  // Sizes in 64 bits: on the 32-bit build a product of two header fields can wrap past the
+  // size check.
+  uint64_t headersEnd = uint64_t{kFileHeaderSize} + headerSize;
+  if (compression == kBitFields && bits == 32) {
+    // BI_BITFIELDS with the usual masks is how some tools write 32-bit files; other masks
+    // would need a conversion we do not do. The masks follow a plain info header and sit at
+    // the same place inside the longer ones.
+    const size_t masksEnd = kFileHeaderSize + kInfoHeaderSize + 12;
+    if (file.size() < masksEnd || ReadLe(file, 54, 4) != 0x00FF0000u || ReadLe(file, 58, 4) != 0x0000FF00u ||
+        ReadLe(file, 62, 4) != 0x000000FFu) {
+      return std::nullopt;
+    }
+    headersEnd = std::max<uint64_t>(headersEnd, masksEnd);
+  } else if (compression != 0) {
+    return std::nullopt;
+  }
   const bool topDown = rawHeight < 0;
   const int64_t height = topDown ? -int64_t{rawHeight} : rawHeight;
-  if (width > 65535 || height > 65535) return std::nullopt;
-  const size_t stride = (static_cast<size_t>(width) * bits / 8 + 3) & ~size_t{3};
-  if (dataOffset > file.size() || file.size() - dataOffset < stride * static_cast<size_t>(height)) return std::nullopt;
+  if (width <= 0 || width > 65535 || height == 0 || height > 65535) return std::nullopt;
+  const uint64_t stride = (uint64_t{static_cast<uint32_t>(width)} * bits / 8 + 3) & ~uint64_t{3};
+  const uint64_t imageSize = stride * static_cast<uint64_t>(height);
+  if (dataOffset < headersEnd || dataOffset > file.size() || file.size() - dataOffset < imageSize) return std::nullopt;
   Bitmap bitmap(width, static_cast<int>(height), bits == 24 ? Format::Bits24 : Format::Bits32);
   for (int y = 0; y < height; ++y) {
     const size_t fileRow = topDown ? y : static_cast<size_t>(height - 1 - y);
-    const uint8_t* src = file.data() + dataOffset + fileRow * stride;
+    const uint8_t* src = file.data() + dataOffset + fileRow * static_cast<size_t>(stride);
     uint32_t* dst = bitmap.Row(y);
     for (int x = 0; x < width; ++x) {
       if (bits == 24) {

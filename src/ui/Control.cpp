@@ -17,6 +17,13 @@ Control::~Control() {
   if (m_parent) std::erase(m_parent->m_children, this);
 }
 
+bool Control::Contains(const Control* other) const {
+  for (const Control* c = other; c; c = c->m_parent) {
+    if (c == this) return true;
+  }
+  return false;
+}
+
 ControlHost* Control::Host() const {
   const Control* c = this;
   while (c->m_parent) c = c->m_parent;

@@ -29,6 +29,8 @@ class Control {
 
   Control* Parent() const { return m_parent; }
   const std::vector<Control*>& Children() const { return m_children; }
+  // Whether `other` is this control or one of its descendants.
+  bool Contains(const Control* other) const;
   // The tree's root holds the host; every control reaches it through its root.
   void AttachHost(ControlHost* host) { m_host = host; }
   ControlHost* Host() const;

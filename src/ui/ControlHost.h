@@ -25,7 +25,8 @@ class ControlHost {
   virtual void WindowRegionChanged(Control& control, bool redraw) = 0;
   virtual void BoundsChanged(Control& control) = 0;
   virtual void EnabledChanged(Control& control) = 0;
-  // The control goes away: the host forgets it as focus, capture or press target.
+  // The control goes away with its descendants (they lose their parent and so their host): the
+  // host forgets all of them as focus, capture or press target.
   virtual void ControlRemoved(Control& control) = 0;
   virtual void SetModalResult(int result) = 0;
   virtual TextPainter& Text() = 0;

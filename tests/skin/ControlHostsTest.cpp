@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/HeadlessControlHost.h"
 #include "skin/KvButton.h"
 
 namespace pontiro {
@@ -30,6 +31,27 @@ TEST(ControlHostsTest, AFormsTreeIsDrivenThroughItsWindowsHost) {
     EXPECT_EQ(button.Host(), host.get());
   }
   EXPECT_EQ(hosts.HostOf(0x10010), nullptr);
+  EXPECT_EQ(button.Host(), nullptr);
+}
+
+TEST(ControlHostsTest, RemovingAControlForgetsItsDescendantsToo) {
+  Control root(nullptr);
+  root.SetBounds(0, 0, 100, 50);
+  auto panel = std::make_unique<Control>(&root);
+  panel->SetBounds(0, 0, 60, 40);
+  // Not owned by the panel: it outlives it, parentless, as a member declared after it would.
+  KvButton button(panel.get());
+  button.SetBounds(10, 10, 30, 20);
+  button.SetTabStop(true);
+  HeadlessControlHost host(root);
+  host.MouseMove(15, 15);
+  host.MouseDown(15, 15);
+  ASSERT_EQ(host.CaptureControl(), &button);
+  ASSERT_EQ(host.FocusedControl(), &button);
+  panel.reset();
+  EXPECT_EQ(host.CaptureControl(), nullptr);
+  EXPECT_EQ(host.FocusedControl(), nullptr);
+  host.MouseUp(15, 15);  // reaches no removed control
   EXPECT_EQ(button.Host(), nullptr);
 }
 

@@ -56,11 +56,11 @@ void HeadlessControlHost::SetCaptureControl(Control* control) {
 void HeadlessControlHost::WindowRegionChanged(Control&, bool) { ++m_regionChanges; }
 
 void HeadlessControlHost::ControlRemoved(Control& control) {
-  if (m_focus == &control) m_focus = nullptr;
-  if (m_capture == &control) m_capture = nullptr;
-  if (m_pressed == &control) m_pressed = nullptr;
-  if (m_lastPress.control == &control) m_lastPress = {};
-  m_invalidations.erase(&control);
+  if (control.Contains(m_focus)) m_focus = nullptr;
+  if (control.Contains(m_capture)) m_capture = nullptr;
+  if (control.Contains(m_pressed)) m_pressed = nullptr;
+  if (control.Contains(m_lastPress.control)) m_lastPress = {};
+  std::erase_if(m_invalidations, [&control](const auto& entry) { return control.Contains(entry.first); });
 }
 
 Control* HeadlessControlHost::ControlAt(int x, int y) const {

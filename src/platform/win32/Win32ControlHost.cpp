@@ -141,6 +141,7 @@ void Win32ControlHost::SetFocusedControl(Control* control) {
     Control* old = m_focus;
     m_focus = control;
     if (old) old->DoExit();
+    if (control) control->DoEnter();
   }
 }
 
@@ -173,9 +174,9 @@ void Win32ControlHost::Invalidate(Control& control) {
 void Win32ControlHost::WindowRegionChanged(Control& control, bool redraw) {
   HWND window = WindowOf(control);
   if (!window || !control.IsWindowed()) return;
-  // The system owns the region it is given.
+  // The system owns the region it is given, but only when it takes it.
   HRGN region = control.WindowRegion() ? ToSystemRegion(*control.WindowRegion()) : nullptr;
-  ::SetWindowRgn(window, region, redraw ? TRUE : FALSE);
+  if (!::SetWindowRgn(window, region, redraw ? TRUE : FALSE) && region) ::DeleteObject(region);
 }
 
 void Win32ControlHost::BoundsChanged(Control& control) {
@@ -192,14 +193,21 @@ void Win32ControlHost::EnabledChanged(Control& control) {
 }
 
 void Win32ControlHost::ControlRemoved(Control& control) {
-  if (m_focus == &control) m_focus = nullptr;
-  if (m_capture == &control) m_capture = nullptr;
-  if (m_pressed == &control) m_pressed = nullptr;
-  if (HWND window = WindowOf(control)) {
-    m_controls.erase(window);
-    m_windows.erase(&control);
-    ::DestroyWindow(window);
+  if (control.Contains(m_focus)) m_focus = nullptr;
+  if (control.Contains(m_pressed)) m_pressed = nullptr;
+  if (control.Contains(m_capture)) {
+    // A graphic control's capture is its window's: the system keeps it until released.
+    m_capture = nullptr;
+    m_changingCapture = true;
+    ::ReleaseCapture();
+    m_changingCapture = false;
   }
+  const HWND window = WindowOf(control);
+  // The descendants' windows go with this one; their controls lose the host, so they would
+  // never be forgotten later and their stale entries would route messages to freed controls.
+  std::erase_if(m_windows, [&control](const auto& entry) { return control.Contains(entry.first); });
+  std::erase_if(m_controls, [&control](const auto& entry) { return control.Contains(entry.second); });
+  if (window) ::DestroyWindow(window);
 }
 
 Point Win32ControlHost::CursorInRoot() const {

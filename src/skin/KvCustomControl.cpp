@@ -43,6 +43,11 @@ bool KvCustomControl::CanResize(int& width, int& height) {
   return true;
 }
 
+void KvCustomControl::HostAttached() {
+  // Dialogs set their controls up before they reach a window, system colours included.
+  if (m_pictures.ResolveTransparentColor()) UpdateShape();
+}
+
 void KvCustomControl::Repaint() {
   m_pictures.Refresh();
   Control::Repaint();

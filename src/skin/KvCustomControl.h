@@ -27,6 +27,7 @@ class KvCustomControl : public KvControl {
   bool CanResize(int& width, int& height) override;
   void Resized() override { UpdateShape(); }
   void Repaint() override;
+  void HostAttached() override;
   bool EraseBackground() override { return true; }
   void Paint(Canvas& canvas) override;
 

@@ -43,8 +43,15 @@ void TBmpLEDCtrl::Resize(int width, int height) {
 }
 
 void TBmpLEDCtrl::SetTransparentColor(Color color) {
+  m_requestedColor = color;
+  ResolveTransparentColor();
+}
+
+bool TBmpLEDCtrl::ResolveTransparentColor() {
+  const Color before = m_transparentColor;
   const ControlHost* host = m_host.Host();
-  m_transparentColor = host ? host->Colors().Resolve(color) : (color & 0x00FFFFFF);
+  m_transparentColor = host ? host->Colors().Resolve(m_requestedColor) : (m_requestedColor & 0x00FFFFFF);
+  return m_transparentColor != before;
 }
 
 Canvas TBmpLEDCtrl::SurfaceCanvas() {

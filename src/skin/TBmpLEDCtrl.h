@@ -59,6 +59,9 @@ class TBmpLEDCtrl {
   void SetTransparent(bool transparent) { m_transparent = transparent; }
   Color TransparentColor() const { return m_transparentColor & 0x00FFFFFF; }
   void SetTransparentColor(Color color);
+  // A system colour set before the host control had a host is resolved once it has one; true
+  // when that changed the colour.
+  bool ResolveTransparentColor();
 
   const Bitmap& Surface() const { return *m_surface; }
   // A canvas on the surface, for subclasses that draw over the picture (captions).
@@ -73,6 +76,7 @@ class TBmpLEDCtrl {
   std::unique_ptr<LEDCtrl<TBitmapLED<Painter>, Layer>> m_ctrl;
   bool m_transparent = false;
   Color m_transparentColor = 0;
+  Color m_requestedColor = 0;
   std::function<void()> m_repaint;
   // Until the host control is on a window there is no text drawing.
   NullTextPainter m_noText;

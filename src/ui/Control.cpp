@@ -24,6 +24,18 @@ bool Control::Contains(const Control* other) const {
   return false;
 }
 
+void Control::AttachHost(ControlHost* host) {
+  m_host = host;
+  if (!host) return;
+  std::vector<Control*> pending{this};
+  while (!pending.empty()) {
+    Control* control = pending.back();
+    pending.pop_back();
+    control->HostAttached();
+    pending.insert(pending.end(), control->m_children.begin(), control->m_children.end());
+  }
+}
+
 ControlHost* Control::Host() const {
   const Control* c = this;
   while (c->m_parent) c = c->m_parent;

@@ -32,7 +32,8 @@ class Control {
   // Whether `other` is this control or one of its descendants.
   bool Contains(const Control* other) const;
   // The tree's root holds the host; every control reaches it through its root.
-  void AttachHost(ControlHost* host) { m_host = host; }
+  // Attaching tells every control of the tree through HostAttached.
+  void AttachHost(ControlHost* host);
   ControlHost* Host() const;
 
   int Left() const { return m_bounds.left; }
@@ -84,6 +85,8 @@ class Control {
   virtual void DoEnter();
   virtual void DoExit();
   virtual void CaptureLost() {}
+  // The tree came into a window: what needed the host (system colours, text) can be settled now.
+  virtual void HostAttached() {}
   virtual void Click();
   // A second left press soon after the first and near it, on a control that asks for double
   // clicks; the press itself follows as a MouseDown, and its release is no click.

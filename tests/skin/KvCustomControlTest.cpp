@@ -73,6 +73,25 @@ TEST(KvCustomControlTest, TransparentControlIgnoresPressesOnItsHolesAndIsCutTher
   EXPECT_FALSE(f.button.WindowRegion());
 }
 
+TEST(KvCustomControlTest, ASystemTransparentColourSetBeforeTheHostIsResolvedWhenItArrives) {
+  // Set up the way the dialogs do it: pictures and colours first, the window after.
+  const Color face = RgbColor(212, 208, 200);  // the button face of the headless scheme
+  Bitmap raised(30, 12, Bitmap::Format::Bits24, kRaised);
+  for (int y = 0; y < raised.Height(); ++y) raised.SetPixel(0, y, PixelOf(face));
+  raised.SetPixel(29, 11, kRaised);
+  Control root(nullptr);
+  root.SetBounds(0, 0, 200, 100);
+  KvButton button(&root);
+  button.Appearance().SetRaisedBmp(raised);
+  button.SetTransparentColor(SystemColor(15));  // COLOR_BTNFACE
+  button.SetTransparent(true);
+  HeadlessControlHost host(root);
+  EXPECT_EQ(button.TransparentColor(), face);
+  ASSERT_TRUE(button.WindowRegion());
+  EXPECT_FALSE(button.WindowRegion()->Contains(0, 5));
+  EXPECT_TRUE(button.WindowRegion()->Contains(1, 5));
+}
+
 TEST(KvCustomControlTest, TransparentWithoutRaisedPictureNeverReacts) {
   Form f;
   f.button.SetTransparent(true);

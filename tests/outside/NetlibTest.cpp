@@ -9,7 +9,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-int32_t KV_STDCALL PingAnswers(const char*) { return 1; }
+uint32_t KV_STDCALL OneAdapter() { return 1; }
 
 class NetlibTest : public ::testing::Test {
  protected:
@@ -33,17 +33,33 @@ TEST_F(NetlibTest, LoadsOnlyFromTheGivenFolder) {
   EXPECT_THAT(libraries.Loads(), ::testing::ElementsAre("C:\\Other\\KvNetlib.dll", "C:\\Pontiro\\KvNetlib.dll"));
 }
 
+TEST_F(NetlibTest, EntryPointsAreLookedUpByNameInTheirFixedOrder) {
+  libraries.Register("KvNetlib.dll", {});
+  ASSERT_TRUE(netlib.Load("C:\\Pontiro\\"));
+  netlib.Bind();
+  EXPECT_THAT(libraries.Lookups(),
+              ::testing::ElementsAre("AddIP", "DeleteIP", "Ping", "GetConnectedNicCount", "GetNicStatus", "AddUser",
+                                     "DelUser", "ShareFolder", "RemoveSharedFolder", "GetCompuerNameFromIPAddr",
+                                     "NetUse", "CheckNetUse", "DelNetUse", "AddAccessRight", "RemoveAccessRight",
+                                     "SetVistaWindowsFirewall", "SetNetworkAwareness", "SetXpFirewall",
+                                     "GetXpFirewall"));
+}
+
 TEST_F(NetlibTest, AbsentEntryPointsFailAsTheirCallersExpectAndAreLogged) {
-  libraries.Register("KvNetlib.dll", {{"Ping", reinterpret_cast<void*>(&PingAnswers)}});
+  libraries.Register("KvNetlib.dll", {{"GetConnectedNicCount", reinterpret_cast<void*>(&OneAdapter)}});
   ASSERT_TRUE(netlib.Load("C:\\Pontiro\\"));
   netlib.Bind();
   uint32_t context = 77;
   uint8_t firewall = 9;
-  EXPECT_EQ(netlib.Ping("192.168.123.2"), 1);
+  EXPECT_EQ(netlib.GetConnectedNicCount(), 1u);
+  // Answered: the link preparation must not take an address it could not probe.
+  EXPECT_GE(netlib.Ping("192.168.123.2"), 0);
+  // The password-policy refusal, the one failure the account dialog examines.
+  EXPECT_EQ(netlib.AddUser(u"tnNetUser", u"secret"), 2245);
+  EXPECT_NE(netlib.NetUse(u"\\\\h\\s", u"u", u"p", 0), 1326);
   EXPECT_NE(netlib.AddIP("192.168.123.2", "255.255.255.0", context, 0), 0);
   EXPECT_NE(netlib.AddIP("192.168.123.2", "255.255.255.0", context, 0), 3);
   EXPECT_EQ(context, 77u);
-  EXPECT_EQ(netlib.GetConnectedNicCount(), 0u);
   EXPECT_EQ(netlib.GetCompuerNameFromIPAddr(u"192.168.123.2"), u"");
   EXPECT_NE(netlib.NetUse(u"\\\\h\\s", u"u", u"p", 0), 0);
   EXPECT_NE(netlib.CheckNetUse(u"\\\\h", u"s"), 0);
@@ -51,7 +67,7 @@ TEST_F(NetlibTest, AbsentEntryPointsFailAsTheirCallersExpectAndAreLogged) {
   EXPECT_EQ(firewall, 9);
   EXPECT_THAT(Log(), HasSubstr("KvNetlib.dll has no entry point AddIP."));
   EXPECT_THAT(Log(), HasSubstr("KvNetlib.dll has no entry point GetXpFirewall."));
-  EXPECT_THAT(Log(), ::testing::Not(HasSubstr("entry point Ping")));
+  EXPECT_THAT(Log(), ::testing::Not(HasSubstr("entry point GetConnectedNicCount")));
 }
 
 }  // namespace

@@ -8,14 +8,17 @@ namespace {
 
 class HeadlessLibrary : public Library {
  public:
-  explicit HeadlessLibrary(HeadlessLibraries::SymbolTable symbols) : m_symbols(std::move(symbols)) {}
+  HeadlessLibrary(HeadlessLibraries::SymbolTable symbols, std::vector<std::string>& lookups)
+      : m_symbols(std::move(symbols)), m_lookups(lookups) {}
   void* Symbol(const std::string& name) const override {
+    m_lookups.push_back(name);
     const auto it = m_symbols.find(name);
     return it == m_symbols.end() ? nullptr : it->second;
   }
 
  private:
   HeadlessLibraries::SymbolTable m_symbols;
+  std::vector<std::string>& m_lookups;
 };
 
 std::string FileNameKey(const std::string& path) {
@@ -29,7 +32,7 @@ std::unique_ptr<Library> HeadlessLibraries::Load(const std::string& fullPath) {
   m_loads.push_back(fullPath);
   const auto it = m_modules.find(FileNameKey(fullPath));
   if (it == m_modules.end() || !m_files.FileExists(fullPath)) return nullptr;
-  return std::make_unique<HeadlessLibrary>(it->second);
+  return std::make_unique<HeadlessLibrary>(it->second, m_lookups);
 }
 
 void HeadlessLibraries::Register(const std::string& dllName, SymbolTable symbols) {

@@ -21,11 +21,14 @@ class HeadlessLibraries : public Libraries {
 
   void Register(const std::string& dllName, SymbolTable symbols);
   const std::vector<std::string>& Loads() const { return m_loads; }
+  // The names looked up in any loaded library, in order.
+  const std::vector<std::string>& Lookups() const { return m_lookups; }
 
  private:
   HeadlessFileSystem& m_files;
   std::map<std::string, SymbolTable> m_modules;  // by upper-case file name
   std::vector<std::string> m_loads;
+  std::vector<std::string> m_lookups;
 };
 
 }  // namespace pontiro

@@ -44,7 +44,7 @@ bool LinkMonitor::CheckNicStatusCycle(std::stop_token stop) {
     auto hold = m_switch.Hold();
     // A suspend that came in while this cycle waited for the switch wins.
     if (Suspended()) return !stop.stop_requested();
-    CheckNicStatus();
+    Guarded([this] { CheckNicStatus(); });
   }
   uint32_t pause = m_checkNicSleep;
   if (pause > kCheckNicSleep) {
@@ -69,12 +69,18 @@ void LinkMonitor::CheckNicStatus() {
 // The switch sees resumePending still set, so it skips the account dialog. A failure is not
 // retried: the pending return is dropped all the same.
 void LinkMonitor::ResumeIncoming() {
-  if (!m_setIncomingState) return;
+  if (m_setIncomingState) Guarded([this] { m_setIncomingState(true); });
+}
+
+// An error of any kind must not end the monitor thread (nor, escaping it, the process); it goes
+// where this thread's messages go.
+void LinkMonitor::Guarded(const std::function<void()>& step) {
   try {
-    m_setIncomingState(true);
+    step();
   } catch (const std::exception& error) {
-    // An error must not end the monitor thread; it goes where this thread's messages go.
     m_program.Log().WriteDebugLog(error.what());
+  } catch (...) {
+    m_program.Log().WriteDebugLog("Unknown error in the link monitor.");
   }
 }
 

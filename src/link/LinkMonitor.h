@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -50,6 +51,7 @@ class LinkMonitor {
   void CheckNicStatusThread(std::stop_token stop);
   void CheckNicStatus();
   void ResumeIncoming();
+  void Guarded(const std::function<void()>& step);
 
   Program& m_program;
   TfrmMain& m_form;

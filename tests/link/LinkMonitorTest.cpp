@@ -149,11 +149,55 @@ TEST_F(LinkMonitorTest, SuspendWithoutAPreparedLinkOnlyPausesTheMonitor) {
 TEST_F(LinkMonitorTest, UserEnablingIncomingWhilePendingDropsTheAutomaticReturn) {
   StartSharing();
   PullAndPlugCable();
-  // What "Enable incoming folder" does to the monitor's state.
+  // "Enable incoming folder": the pending return is dropped, then the folder is switched on,
+  // which prepares the link again.
   frmMain().resumePending = false;
+  ASSERT_EQ(SwitchIncoming(true), 0);
+  const size_t adds = Calls("AddIP");
+  Cycle();
+  Cycle();
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true)) << "the user's switch, and no second one";
+  EXPECT_EQ(Calls("AddIP"), adds);
+  EXPECT_TRUE(frmMain().linkPrepared);
+  EXPECT_TRUE(frmMain().incomingEnabled);
+}
+
+TEST_F(LinkMonitorTest, APendingReturnToAFolderAlreadyOnIsDroppedWithoutASwitch) {
+  StartSharing();
+  PullAndPlugCable();
   frmMain().incomingEnabled = true;
   Cycle();
   EXPECT_THAT(IncomingSwitches(), ElementsAre(false));
+  EXPECT_FALSE(frmMain().resumePending);
+  EXPECT_FALSE(frmMain().linkPrepared);
+}
+
+TEST_F(LinkMonitorTest, AnErrorOfAnyKindIsLoggedAndTheMonitorGoesOn) {
+  struct Case {
+    const char* name;
+    bool withdrawing;  // the switch fails switching off at link loss, else switching on at the return
+  };
+  auto logged = [this] {
+    const std::string log = ReadLog(), line = "Unknown error in the link monitor.";
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+  };
+  size_t errors = 0;
+  for (const Case c : {Case{"switching off", true}, Case{"switching back on", false}}) {
+    StartSharing();
+    if (!c.withdrawing) PullAndPlugCable();
+    Link().SetIncomingSwitch([](bool) -> int { throw 42; });
+    if (c.withdrawing) lab->SetMedia(0, false);
+    Cycle();
+    EXPECT_EQ(logged(), ++errors) << c.name;
+    EXPECT_FALSE(frmMain().linkPrepared) << c.name;
+    if (!c.withdrawing) {
+      EXPECT_FALSE(frmMain().resumePending) << c.name;
+    }
+    Cycle();
+    Exit();
+  }
 }
 
 TEST_F(LinkMonitorTest, FailedReturnIsNotRetriedAndDoesNotEndTheMonitor) {

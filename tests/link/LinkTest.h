@@ -20,15 +20,18 @@ class LinkTest : public ProgramTest {
     process.system.arguments = {"-DEBUG"};
     Start();
     if (!keepMonitor) Link().Monitor().Stop();
-    Link().SetIncomingSwitch([this](bool on) {
-      {
-        std::lock_guard lock(m_switchesMutex);
-        m_incomingSwitches.push_back(on);
-      }
-      if (on && frmMain().PrepareLink() != 0) return 2;
-      frmMain().incomingEnabled = on;
-      return 0;
-    });
+    Link().SetIncomingSwitch([this](bool on) { return SwitchIncoming(on); });
+  }
+
+  // The stand-in incoming folder's switch, as link management and the user's menu call it.
+  int SwitchIncoming(bool on) {
+    {
+      std::lock_guard lock(m_switchesMutex);
+      m_incomingSwitches.push_back(on);
+    }
+    if (on && frmMain().PrepareLink() != 0) return 2;
+    frmMain().incomingEnabled = on;
+    return 0;
   }
 
   LinkManagement& Link() { return frmMain().Link(); }

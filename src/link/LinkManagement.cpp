@@ -22,12 +22,17 @@ void LinkManagement::WMPowerBroadcast(uintptr_t event) {
     m_monitor.Resume();
     m_program.Log().WriteDebugLog("Resuming by WM_POWERBROADCAST...ResumeThread..");
   } else if (event == kPowerSuspend) {
-    // Under the switch the monitor is between checks; pausing it first keeps it from switching
-    // the incoming folder back on between the withdrawal and the suspend.
-    auto hold = m_switch.Hold();
+    // Pausing the monitor first keeps it from switching the incoming folder back on between the
+    // withdrawal and the suspend, and cuts a link preparation it is making short.
     m_monitor.Suspend();
-    if (m_form.linkPrepared) m_withdrawal.Withdraw(WithdrawalCause::Suspend);
     m_monitor.SetCheckNicSleep(LinkMonitor::kSuspendCheckNicSleep);
+    // The system allows a suspend about 2 s. A monitor that does not let go of the switch in
+    // time withdraws the link itself once it does.
+    if (auto hold = m_switch.TryHold(kSuspendSwitchWait)) {
+      if (m_form.linkPrepared) m_withdrawal.Withdraw(WithdrawalCause::Suspend);
+    } else {
+      m_monitor.WithdrawForSuspend();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Link management of the main window: the link preparation, the withdrawal, the monitor thread
 // and the power events, all serialised by one link switch.
+#include <chrono>
 #include <cstdint>
 
 #include "link/IncomingSwitch.h"
@@ -15,6 +16,8 @@ class LinkManagement {
  public:
   static constexpr uintptr_t kPowerSuspend = 4;        // PBT_APMSUSPEND
   static constexpr uintptr_t kPowerResumeSuspend = 7;  // PBT_APMRESUMESUSPEND
+  // How long a suspend waits for the link switch, well inside the system's 2 s.
+  static constexpr std::chrono::milliseconds kSuspendSwitchWait{1500};
 
   LinkManagement(Program& program, TfrmMain& form);
 

@@ -1,6 +1,9 @@
 #include "link/LinkMonitor.h"
 
 #include <exception>
+#include <utility>
+
+#include "os/ThreadStop.h"
 
 #include "app/Program.h"
 
@@ -31,9 +34,10 @@ void LinkMonitor::CheckNicStatusThread(std::stop_token stop) {
   m_program.Platform().system.LowerCurrentThreadPriority();
   while (!stop.stop_requested()) {
     {
-      // The safe point: a suspended monitor waits here, holding nothing.
+      // The safe point: a suspended monitor waits here, holding nothing, unless it still owes
+      // the suspend its withdrawal.
       std::unique_lock lock(m_suspendMutex);
-      if (!m_resumed.wait(lock, stop, [this] { return !m_suspended; })) return;
+      if (!m_resumed.wait(lock, stop, [this] { return !m_suspended || m_suspendWithdrawal; })) return;
     }
     if (!CheckNicStatusCycle(stop)) return;
   }
@@ -41,10 +45,19 @@ void LinkMonitor::CheckNicStatusThread(std::stop_token stop) {
 
 bool LinkMonitor::CheckNicStatusCycle(std::stop_token stop) {
   {
+    // Every wait of the cycle (a link preparation's) ends early at exit and at a suspend.
+    std::stop_source interrupt = BeginCycle();
+    std::stop_callback onStop(stop, [&interrupt] { interrupt.request_stop(); });
+    ThreadStop waits(interrupt.get_token());
     auto hold = m_switch.Hold();
     // A suspend that came in while this cycle waited for the switch wins.
+    if (!Suspended()) Guarded([this] { CheckNicStatus(); });
+    if (TakeSuspendWithdrawal()) {
+      Guarded([this] {
+        if (m_form.linkPrepared) m_withdrawal.Withdraw(WithdrawalCause::Suspend);
+      });
+    }
     if (Suspended()) return !stop.stop_requested();
-    Guarded([this] { CheckNicStatus(); });
   }
   uint32_t pause = m_checkNicSleep;
   if (pause > kCheckNicSleep) {
@@ -61,7 +74,8 @@ void LinkMonitor::CheckNicStatus() {
   } else if (m_form.resumePending) {
     if (netlib.GetConnectedNicCount() > 0) {
       if (!m_form.incomingEnabled) ResumeIncoming();
-      m_form.resumePending = false;
+      // A return cut short by a suspend is made again after the resume.
+      if (!ThreadStop::Current().stop_requested()) m_form.resumePending = false;
     }
   }
 }
@@ -87,14 +101,36 @@ void LinkMonitor::Guarded(const std::function<void()>& step) {
 void LinkMonitor::Suspend() {
   std::lock_guard lock(m_suspendMutex);
   m_suspended = true;
+  m_interrupt.request_stop();
 }
 
 void LinkMonitor::Resume() {
   {
     std::lock_guard lock(m_suspendMutex);
     m_suspended = false;
+    m_suspendWithdrawal = false;
   }
   m_resumed.notify_all();
+}
+
+void LinkMonitor::WithdrawForSuspend() {
+  {
+    std::lock_guard lock(m_suspendMutex);
+    m_suspendWithdrawal = true;
+  }
+  m_resumed.notify_all();
+}
+
+std::stop_source LinkMonitor::BeginCycle() {
+  std::lock_guard lock(m_suspendMutex);
+  m_interrupt = std::stop_source();
+  if (m_suspended) m_interrupt.request_stop();
+  return m_interrupt;
+}
+
+bool LinkMonitor::TakeSuspendWithdrawal() {
+  std::lock_guard lock(m_suspendMutex);
+  return std::exchange(m_suspendWithdrawal, false);
 }
 
 bool LinkMonitor::Suspended() const {

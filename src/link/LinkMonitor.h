@@ -38,10 +38,14 @@ class LinkMonitor {
   // during the pause. A suspended monitor checks nothing and does not pause.
   bool CheckNicStatusCycle(std::stop_token stop = {});
 
-  // Called under the link switch, so that no cycle is halfway through its check.
+  // Pauses the monitor at its next safe point and interrupts the waits of a cycle under way (a
+  // link preparation ends early), so that it lets go of the link switch soon.
   void Suspend();
   void Resume();
   bool Suspended() const;
+  // A suspend that could not wait for the switch leaves the withdrawal to the monitor, which
+  // makes it as soon as it holds the switch, before it pauses.
+  void WithdrawForSuspend();
 
   // g_dwCheckNicSleep: the pause in milliseconds; capped at 5000 before each pause.
   uint32_t CheckNicSleep() const { return m_checkNicSleep; }
@@ -51,6 +55,9 @@ class LinkMonitor {
   void CheckNicStatusThread(std::stop_token stop);
   void CheckNicStatus();
   void ResumeIncoming();
+  // A fresh interrupt for a cycle, already fired when the monitor is suspended.
+  std::stop_source BeginCycle();
+  bool TakeSuspendWithdrawal();
   void Guarded(const std::function<void()>& step);
 
   Program& m_program;
@@ -62,6 +69,8 @@ class LinkMonitor {
   mutable std::mutex m_suspendMutex;
   std::condition_variable_any m_resumed;
   bool m_suspended = false;
+  bool m_suspendWithdrawal = false;
+  std::stop_source m_interrupt;
   std::jthread g_hdCheckNicStatus;
 };
 

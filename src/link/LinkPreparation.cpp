@@ -58,7 +58,11 @@ int LinkPreparation::PrepareAdapter(uint32_t adapter) {
   if (probeResult != 0) return AddressRefused(probeResult);
 
   const uint32_t start = Random() % kCandidates;
-  clock.Sleep(kProbeSettle);
+  // A thread asked to stop (exit, or the monitor at a suspend) leaves the preparation here.
+  if (!clock.Sleep(kProbeSettle)) {
+    netlib.DeleteIP(probeContext);
+    return kStopped;
+  }
   std::string chosen;
   for (uint32_t j = 0; j < kCandidates && chosen.empty(); ++j) {
     const std::string candidate = LinkHost((j + start) % kCandidates + kCandidateFirstHost);
@@ -70,7 +74,7 @@ int LinkPreparation::PrepareAdapter(uint32_t adapter) {
     return kNoFreeAddress;
   }
 
-  clock.Sleep(kProbeRemovalSettle);
+  if (!clock.Sleep(kProbeRemovalSettle)) return kStopped;
   uint32_t context = 0;
   const int32_t result = netlib.AddIP(chosen, kLinkMask, context, adapter);
   if (result != 0) return AddressRefused(result);

@@ -17,14 +17,17 @@ class LinkPreparation {
   static constexpr int kPrepared = 0;
   static constexpr int kNoFreeAddress = 2;
   static constexpr int kNoMedia = 3;
+  // The calling thread was asked to stop during a wait; a failure to its callers, without a balloon.
+  static constexpr int kStopped = 3;
 
   static constexpr const char* kLinkNetwork = "192.168.123.";
   static constexpr const char* kLinkMask = "255.255.255.0";
 
   LinkPreparation(Program& program, TfrmMain& form, LinkSwitch& linkSwitch);
 
-  // 0 prepared (now or before), 2 an adapter found no free host number, 3 no media or an
-  // address was refused. A refused configuration write ends it with ConfigWriteError.
+  // 0 prepared (now or before), 2 an adapter found no free host number, 3 no media, an address
+  // was refused or the thread was asked to stop (ThreadStop). A refused configuration write ends
+  // it with ConfigWriteError.
   int PrepareLink();
 
  private:

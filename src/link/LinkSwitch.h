@@ -3,16 +3,21 @@
 // switch run under it, on whichever thread. It is recursive because switching the incoming
 // folder on prepares the link from inside the switch. Nothing done while holding it may wait for
 // the user-interface thread, which itself takes it for "Connect" and the power events.
+#include <chrono>
 #include <mutex>
 
 namespace pontiro {
 
 class LinkSwitch {
  public:
-  [[nodiscard]] std::unique_lock<std::recursive_mutex> Hold() { return std::unique_lock(m_mutex); }
+  using Lock = std::unique_lock<std::recursive_timed_mutex>;
+
+  [[nodiscard]] Lock Hold() { return Lock(m_mutex); }
+  // Holds the switch unless it stays taken for longer than `wait`; the lock then owns nothing.
+  [[nodiscard]] Lock TryHold(std::chrono::milliseconds wait) { return Lock(m_mutex, wait); }
 
  private:
-  std::recursive_mutex m_mutex;
+  std::recursive_timed_mutex m_mutex;
 };
 
 }  // namespace pontiro

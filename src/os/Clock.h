@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stop_token>
 
+#include "os/ThreadStop.h"
+
 namespace pontiro {
 
 struct LocalTime {
@@ -19,7 +21,8 @@ class Clock {
   // The system's date and time separators, as used by its short date and time formats.
   virtual char DateSeparator() const = 0;
   virtual char TimeSeparator() const = 0;
-  virtual void Sleep(std::chrono::milliseconds duration) = 0;
+  // Waits unless the calling thread's stop token (ThreadStop) fires first; false when it did.
+  bool Sleep(std::chrono::milliseconds duration) { return SleepFor(duration, ThreadStop::Current()); }
   // Waits unless the stop token is triggered first; false when it was.
   virtual bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop) = 0;
 };

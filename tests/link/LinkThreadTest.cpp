@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
+
+#include "os/ThreadStop.h"
 
 #include "LinkTest.h"
 
@@ -19,15 +23,53 @@ using namespace std::chrono_literals;
 class LinkThreadTest : public LinkTest {
  protected:
   // Moves virtual time on in steps until the condition holds; false if it never does.
+  // The test thread is the user-interface thread: it also runs the work handed over to it.
   bool AdvanceUntil(const std::function<bool()>& condition, std::chrono::milliseconds step = 500ms) {
     for (int i = 0; i < 20000; ++i) {
+      process.ui.ProcessPosted();
       if (condition()) return true;
       machine.clock.Advance(step);
       std::this_thread::sleep_for(1ms);  // lets the other threads run
     }
     return condition();
   }
+  // Waits in real time, without moving virtual time, until the condition holds.
+  bool WaitUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < 20000; ++i) {
+      process.ui.ProcessPosted();
+      if (condition()) return true;
+      std::this_thread::sleep_for(1ms);
+    }
+    return condition();
+  }
   void Power(uintptr_t event) { SendToMain(kWmPowerBroadcast, event, 0); }
+  size_t Calls(const std::string& entryPoint) const { return Journal(entryPoint).size(); }
+
+  // The link prepared with the incoming folder on, the cable pulled and plugged in again, and the
+  // monitor's return under way: it has added its probe address and waits for it to settle.
+  void MonitorPreparingTheReturn() {
+    StartOn("adapter 0 media on\n", true);
+    ASSERT_EQ(SwitchIncoming(true), 0);
+    lab->SetMedia(0, false);
+    ASSERT_TRUE(AdvanceUntil([&] { return frmMain().resumePending.load(); }));
+    lab->SetMedia(0, true);
+    ASSERT_TRUE(AdvanceUntil([&] { return Calls("AddIP") == 3; }));
+  }
+
+  // Should the program fail to leave a wait, virtual time moves on after a few real seconds, so
+  // that the test ends (and fails) instead of hanging.
+  std::jthread Watchdog() {
+    return std::jthread([this](std::stop_token stop) {
+      std::mutex mutex;
+      std::condition_variable_any never;
+      std::unique_lock lock(mutex);
+      if (!never.wait_for(lock, stop, 5s, [] { return false; }) && stop.stop_requested()) return;
+      while (!stop.stop_requested()) {
+        machine.clock.Advance(1s);
+        std::this_thread::sleep_for(1ms);
+      }
+    });
+  }
 };
 
 TEST_F(LinkThreadTest, TwoPreparationsStartedTogetherRunOneAfterTheOther) {
@@ -84,6 +126,55 @@ TEST_F(LinkThreadTest, SuspendPausesTheMonitorUntilResume) {
 
   Power(LinkManagement::kPowerSuspend);
   Exit();  // a suspended monitor still ends with the program
+}
+
+TEST_F(LinkThreadTest, ExitDuringTheMonitorsPreparationEndsItAtOnce) {
+  MonitorPreparingTheReturn();
+  const std::jthread watchdog = Watchdog();
+  Exit();
+  // The probe address was taken back and no address was added after it.
+  EXPECT_EQ(Calls("AddIP"), 3u);
+  EXPECT_THAT(lab->Addresses(), IsEmpty());
+}
+
+TEST_F(LinkThreadTest, SuspendDuringTheMonitorsPreparationReturnsAtOnceAndTheReturnFollowsTheResume) {
+  MonitorPreparingTheReturn();
+  {
+    const std::jthread watchdog = Watchdog();
+    Power(LinkManagement::kPowerSuspend);
+  }
+  EXPECT_TRUE(Link().Monitor().Suspended());
+  ASSERT_TRUE(WaitUntil([&] { return lab->Addresses().empty(); })) << "the probe address is taken back";
+  EXPECT_EQ(Calls("AddIP"), 3u);
+  EXPECT_FALSE(frmMain().linkPrepared);
+  EXPECT_TRUE(frmMain().resumePending) << "the return was cut short, not dropped";
+
+  Power(LinkManagement::kPowerResumeSuspend);
+  ASSERT_TRUE(AdvanceUntil([&] { return frmMain().linkPrepared && !frmMain().resumePending; }));
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(true, false, true, true));
+  EXPECT_EQ(lab->Addresses().size(), 1u);
+}
+
+// A suspend that finds the switch taken and cannot wait leaves the withdrawal to the monitor.
+TEST_F(LinkThreadTest, SuspendWhileTheSwitchIsHeldLeavesTheWithdrawalToTheMonitor) {
+  StartOn("adapter 0 media on\n", true);
+  ASSERT_EQ(SwitchIncoming(true), 0);
+  std::atomic<bool> holding = false, release = false;
+  std::jthread holder([&] {
+    auto hold = Link().Switch().Hold();
+    holding = true;
+    while (!release) std::this_thread::sleep_for(1ms);
+  });
+  ASSERT_TRUE(WaitUntil([&] { return holding.load(); }));
+  Power(LinkManagement::kPowerSuspend);
+  EXPECT_TRUE(frmMain().linkPrepared) << "the suspend did not wait for the switch";
+  release = true;
+  holder.join();
+  ASSERT_TRUE(AdvanceUntil([&] { return !frmMain().linkPrepared && !Balloons().empty(); }));
+  EXPECT_THAT(Balloons(), ElementsAre("Ready for suspend."));
+  EXPECT_THAT(lab->Addresses(), IsEmpty());
+  EXPECT_TRUE(frmMain().resumePending);
+  EXPECT_TRUE(Link().Monitor().Suspended());
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ class HeadlessClock : public Clock {
   int64_t UnixSeconds() const override;
   char DateSeparator() const override { return m_dateSeparator; }
   char TimeSeparator() const override { return m_timeSeparator; }
-  void Sleep(std::chrono::milliseconds duration) override;
   bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop) override;
 
   void Advance(std::chrono::milliseconds duration);

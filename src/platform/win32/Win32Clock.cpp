@@ -29,10 +29,6 @@ LocalTime Win32Clock::Now() const {
 
 int64_t Win32Clock::UnixSeconds() const { return static_cast<int64_t>(std::time(nullptr)); }
 
-void Win32Clock::Sleep(std::chrono::milliseconds duration) {
-  ::Sleep(duration.count() > 0 ? static_cast<DWORD>(duration.count()) : 0);
-}
-
 bool Win32Clock::SleepFor(std::chrono::milliseconds duration, std::stop_token stop) {
   std::mutex mutex;
   std::condition_variable_any wake;

@@ -13,7 +13,6 @@ class Win32Clock final : public Clock {
   int64_t UnixSeconds() const override;
   char DateSeparator() const override { return m_dateSeparator; }
   char TimeSeparator() const override { return m_timeSeparator; }
-  void Sleep(std::chrono::milliseconds duration) override;
   bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop) override;
 
  private:

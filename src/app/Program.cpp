@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "link/LinkManagement.h"
 #include "os/Text.h"
 
 namespace pontiro {
@@ -21,6 +22,8 @@ Program::Program(PlatformServices& platform)
 }
 
 Program::~Program() {
+  // The monitor thread reaches into the forms: it ends before any of them goes.
+  if (m_frmMain) m_frmMain->Link().Monitor().Stop();
   m_frmPCList.reset();
   m_frmSearch.reset();
   m_frmAskAccount.reset();

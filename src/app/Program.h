@@ -2,7 +2,7 @@
 // The program object: everything program-wide. It owns the application, the language and
 // network libraries, the configuration file, the debug log and the five forms, created in their
 // fixed order (creating frmMain runs start-up) and destroyed in reverse (frmMain last, which
-// runs shutdown).
+// runs shutdown), after the link monitor thread has ended.
 #include <memory>
 #include <string>
 

@@ -36,7 +36,8 @@ class Application {
   // The text of an error that escaped an event, in a message box titled with the application title.
   void ShowException(const std::exception& error);
 
-  // Runs the work on the user-interface thread and waits for it; at once when called there.
+  // Runs the work on the user-interface thread and waits for it; at once when called there. A
+  // thread asked to stop (ThreadStop) stops waiting, and work not started by then never runs.
   void Synchronize(const std::function<void()>& work);
 
  private:

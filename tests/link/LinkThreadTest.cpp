@@ -177,5 +177,32 @@ TEST_F(LinkThreadTest, SuspendWhileTheSwitchIsHeldLeavesTheWithdrawalToTheMonito
   EXPECT_TRUE(Link().Monitor().Suspended());
 }
 
+TEST_F(LinkThreadTest, ExitStopsTheMonitorBeforeAnyFormGoes) {
+  StartOn("adapter 0 media on\n", true);
+  ASSERT_EQ(SwitchIncoming(true), 0);
+  // A switch that keeps reading the other forms through the user-interface thread, as the
+  // incoming folder reads the account dialog's choice, until its thread is asked to stop.
+  std::atomic<int> reads = 0;
+  Link().SetIncomingSwitch([&](bool on) {
+    frmMain().incomingEnabled = false;
+    if (on) {
+      while (!ThreadStop::Current().stop_requested()) {
+        program().App().Synchronize([&] {
+          (void)program().frmUseAccount().Caption();
+          (void)program().frmPCList().Caption();
+          ++reads;
+        });
+      }
+    }
+    return 2;
+  });
+  lab->SetMedia(0, false);
+  ASSERT_TRUE(AdvanceUntil([&] { return frmMain().resumePending.load(); }));
+  lab->SetMedia(0, true);
+  ASSERT_TRUE(AdvanceUntil([&] { return reads >= 3; }));
+  Exit();
+  EXPECT_GE(reads, 3);
+}
+
 }  // namespace
 }  // namespace pontiro

@@ -47,6 +47,7 @@ TfrmMain::TfrmMain(Program& program)
 }
 
 TfrmMain::~TfrmMain() {
+  m_lifetime.reset();
   try {
     FormDestroy();
   } catch (const std::exception& error) {
@@ -154,14 +155,42 @@ void TfrmMain::AddTrayIcon() {
 
 void TfrmMain::RemoveTrayIcon() { m_tray.Remove(); }
 
-void TfrmMain::SetTrayIcon(int state) {
-  uintptr_t picture = 0;
-  if (state == 1 && iconOn) picture = iconOn->Handle();
-  if (state == 0 && iconOff) picture = iconOff->Handle();
-  m_tray.SetPicture(picture);
+void TfrmMain::OnUiThread(std::function<void()> work) {
+  UiPlatform& ui = m_program.Platform().ui;
+  if (ui.IsUiThread()) {
+    work();
+    return;
+  }
+  ui.Post([alive = std::weak_ptr<int>(m_lifetime), work = std::move(work)] {
+    if (!alive.expired()) work();
+  });
 }
 
-void TfrmMain::ShowBalloon(const std::string& text) { m_tray.ShowBalloon(Caption(), text); }
+void TfrmMain::SetTrayIcon(int state) {
+  OnUiThread([this, state] {
+    uintptr_t picture = 0;
+    if (state == 1 && iconOn) picture = iconOn->Handle();
+    if (state == 0 && iconOff) picture = iconOff->Handle();
+    m_tray.SetPicture(picture);
+  });
+}
+
+void TfrmMain::ShowBalloon(const std::string& text) {
+  OnUiThread([this, text] { m_tray.ShowBalloon(Caption(), text); });
+}
+
+void TfrmMain::ShowIncomingState(bool on) {
+  OnUiThread([this, on] {
+    SetTrayIcon(on ? 1 : 0);
+    FindMenuItem("Enableincomingfolder1")
+        ->SetCaption(m_program.Language().TranslateText(on ? "Disable incoming folder" : "Enable incoming folder"));
+    FindMenuItem("Changeincomingfolder1")->SetEnabled(!on);
+  });
+}
+
+void TfrmMain::SetLinkAddress(const std::string& address) {
+  OnUiThread([this, address] { linkAddress = address; });
+}
 
 void TfrmMain::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();

@@ -2,6 +2,7 @@
 // The hidden main window: it holds the program's run-time state, owns the tray icon and menu,
 // runs start-up (FormCreate) and shutdown (FormDestroy), and handles the window messages.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,10 +30,20 @@ class TfrmMain : public Form {
   // --- tray ---
   void AddTrayIcon();
   void RemoveTrayIcon();
+  // The tray, the menu and linkAddress belong to the user-interface thread. Their setters may be
+  // called on any thread: off it they hand the change over (OnUiThread) without waiting.
   // 1: incoming folder on, 0: off, other: keep the picture.
   void SetTrayIcon(int state);
   void ShowBalloon(const std::string& text);
+  // What the incoming-folder switch shows: the tray picture, the caption of
+  // "Enableincomingfolder1", and "Changeincomingfolder1" available only while off.
+  void ShowIncomingState(bool on);
+  void SetLinkAddress(const std::string& address);
   void TranslateCaptions();
+  // Runs the work on the user-interface thread: at once there, else queued without waiting,
+  // since the caller may hold the link switch, which the user-interface thread takes too.
+  // Work still queued when the form goes is dropped.
+  void OnUiThread(std::function<void()> work);
 
   // --- link ---
   int PrepareLink();
@@ -48,14 +59,15 @@ class TfrmMain : public Form {
   MenuItem* FindMenuItem(const std::string& name);
   Timer& SendTrayIconTimer() { return tmrSendTrayIcon; }
 
-  // --- run-time state, shared with the link monitor thread ---
-  std::vector<std::string> linkContexts;  // guarded by the link lock
+  // --- run-time state shared with the link monitor thread ---
+  std::vector<std::string> linkContexts;  // guarded by the link switch
   std::atomic<bool> linkPrepared = false;
   std::atomic<bool> incomingEnabled = false;
   std::atomic<bool> resumePending = false;
+  // --- user-interface thread only ---
   std::string incomingBase;
   std::string computerName;
-  std::string linkAddress;
+  std::string linkAddress;  // written through SetLinkAddress
   bool xpFirewallSaved = false;
   uint8_t xpFirewallState = 0;
 
@@ -84,6 +96,8 @@ class TfrmMain : public Form {
   Timer tmrSendTrayIcon;
   uint32_t m_taskbarCreated = 0;
   bool m_taskbarCreatedRegistered = false;
+  // Work handed over by other threads runs only while this lives.
+  std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace pontiro

@@ -80,7 +80,7 @@ int LinkPreparation::PrepareAdapter(uint32_t adapter) {
   if (result != 0) return AddressRefused(result);
 
   m_form.linkPrepared = true;
-  m_form.linkAddress = chosen;
+  m_form.SetLinkAddress(chosen);
   // Recorded before the configuration write: should the write be refused, the address is still
   // withdrawn at link loss, suspend and exit instead of staying behind unknown.
   m_form.linkContexts.push_back(std::to_string(context));

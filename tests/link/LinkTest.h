@@ -23,7 +23,8 @@ class LinkTest : public ProgramTest {
     Link().SetIncomingSwitch([this](bool on) { return SwitchIncoming(on); });
   }
 
-  // The stand-in incoming folder's switch, as link management and the user's menu call it.
+  // The stand-in incoming folder's switch, as link management and the user's menu call it; it
+  // shows its state the way the incoming folder does.
   int SwitchIncoming(bool on) {
     {
       std::lock_guard lock(m_switchesMutex);
@@ -31,6 +32,7 @@ class LinkTest : public ProgramTest {
     }
     if (on && frmMain().PrepareLink() != 0) return 2;
     frmMain().incomingEnabled = on;
+    frmMain().ShowIncomingState(on);
     return 0;
   }
 

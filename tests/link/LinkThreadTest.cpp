@@ -128,6 +128,32 @@ TEST_F(LinkThreadTest, SuspendPausesTheMonitorUntilResume) {
   Exit();  // a suspended monitor still ends with the program
 }
 
+// Everything a form owns is touched on the user-interface thread: the monitor's switches reach
+// the menu, the tray and linkAddress only through work handed over, while this thread reads them.
+TEST_F(LinkThreadTest, TheMonitorsSwitchesReachTheFormOnlyOnTheUserInterfaceThread) {
+  StartOn("adapter 0 media on\n", true);
+  ASSERT_EQ(SwitchIncoming(true), 0);
+  MenuItem& enable = *frmMain().FindMenuItem("Enableincomingfolder1");
+  MenuItem& change = *frmMain().FindMenuItem("Changeincomingfolder1");
+  std::string seen;
+  auto readForm = [&] {
+    seen = enable.Caption() + "|" + frmMain().linkAddress + "|" + (change.Enabled() ? "change" : "");
+    return seen;
+  };
+  EXPECT_EQ(enable.Caption(), "Disable incoming folder");
+  lab->SetMedia(0, false);
+  ASSERT_TRUE(AdvanceUntil([&] { return readForm().starts_with("Enable incoming folder|") && !frmMain().linkPrepared; }))
+      << seen;
+  EXPECT_TRUE(change.Enabled());
+  frmMain().SetLinkAddress("");  // so that the return's address is seen arriving
+  lab->SetMedia(0, true);
+  ASSERT_TRUE(AdvanceUntil([&] {
+    return readForm().starts_with("Disable incoming folder|192.168.123.") && seen.ends_with("|");
+  })) << seen;
+  EXPECT_THAT(IncomingSwitches(), ElementsAre(true, false, true));
+  EXPECT_THAT(Balloons(), ElementsAre("Network media disconnected."));
+}
+
 TEST_F(LinkThreadTest, ExitDuringTheMonitorsPreparationEndsItAtOnce) {
   MonitorPreparingTheReturn();
   const std::jthread watchdog = Watchdog();

@@ -106,32 +106,47 @@ void IntersectSpans(BandWriter& w, std::span<const Rect> a, size_t ai, size_t ae
   }
 }
 
-bool IsInRowOrder(std::span<const Rect> rects) {
-  for (size_t i = 0; i < rects.size(); ++i) {
-    const Rect& r = rects[i];
-    if (r.IsEmpty()) return false;
-    if (i == 0) continue;
-    const Rect& p = rects[i - 1];
-    const bool sameBand = r.top == p.top && r.bottom == p.bottom && r.left >= p.right;
-    if (!sameBand && r.top < p.bottom) return false;
-  }
-  return true;
-}
-
-// Rows top to bottom, each starting at or below the floor and below the row before, whose
-// rectangles share top and bottom and lie apart from left to right: what a scan produces.
-bool IsScanShaped(std::span<const Rect> rects, int floor) {
+// Rows top to bottom, each band starting at or below the floor and the band before; a band's
+// rectangles share top and bottom and run left to right without overlapping (touching ones are
+// joined on the way in). What a scan produces, and what a canonical region is.
+bool IsRowOrdered(std::span<const Rect> rects, int floor) {
   for (size_t k = 0; k < rects.size(); ++k) {
     const Rect& r = rects[k];
     if (r.IsEmpty()) return false;
     if (k > 0 && r.top == rects[k - 1].top) {
-      if (r.bottom != rects[k - 1].bottom || r.left <= rects[k - 1].right) return false;
+      if (r.bottom != rects[k - 1].bottom || r.left < rects[k - 1].right) return false;
     } else {
       if (r.top < floor) return false;
       floor = r.bottom;
     }
   }
   return true;
+}
+
+// The one way bands are added to a region: rows in row order that start at or below its last
+// band go on after it, each band merged into the one above when they match.
+void AppendRows(std::vector<Rect>& boxes, std::span<const Rect> rows) {
+  BandWriter writer(boxes);
+  for (size_t i = 0; i < rows.size();) {
+    const size_t end = BandEnd(rows, i);
+    writer.Begin(rows[i].top, rows[i].bottom);
+    CopySpans(writer, rows, i, end);
+    writer.End();
+    i = end;
+  }
+}
+
+Rect BoundsOfRows(std::span<const Rect> rows) {
+  Rect bounds{INT_MAX, rows.front().top, INT_MIN, rows.back().bottom};
+  for (const Rect& r : rows) {
+    bounds.left = std::min(bounds.left, r.left);
+    bounds.right = std::max(bounds.right, r.right);
+  }
+  return bounds;
+}
+
+Rect Hull(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -147,18 +162,11 @@ Region Region::FromRect(int left, int top, int right, int bottom) {
 
 Region Region::FromRects(std::span<const Rect> rects) {
   Region region;
-  if (IsInRowOrder(rects)) {
+  if (IsRowOrdered(rects, INT_MIN)) {
+    if (rects.empty()) return region;
     region.m_boxes.reserve(rects.size());
-    BandWriter writer(region.m_boxes);
-    for (size_t i = 0; i < rects.size();) {
-      size_t end = i + 1;
-      while (end < rects.size() && rects[end].top == rects[i].top) ++end;
-      writer.Begin(rects[i].top, rects[i].bottom);
-      for (size_t k = i; k < end; ++k) writer.Span(rects[k].left, rects[k].right);
-      writer.End();
-      i = end;
-    }
-    region.UpdateBounds();
+    AppendRows(region.m_boxes, rects);
+    region.m_bounds = BoundsOfRows(rects);
     return region;
   }
   // Arbitrary input: pairwise unions, so each rectangle takes part in log(n) merges.
@@ -183,12 +191,13 @@ Region Region::FromRects(std::span<const Rect> rects) {
 
 void Region::UnionRowOrdered(std::span<const Rect> rects) {
   if (rects.empty()) return;
-  if (!m_boxes.empty() && rects.front().top < m_boxes.back().top) {
+  if (!IsRowOrdered(rects, INT_MIN)) {
     Union(FromRects(rects));
     return;
   }
-  // Rows that reach into this region's last band go through the general union; everything
-  // below it is written straight after the last band, checking the order on the way.
+  // Rows that start above this region's bottom meet its bands and go through the general union.
+  // The rest start at or below both this region and those rows, so they go on after the last
+  // band: a scan's batches merge in linear time.
   size_t head = 0;
   if (!m_boxes.empty()) {
     const int bottom = m_boxes.back().bottom;
@@ -197,75 +206,9 @@ void Region::UnionRowOrdered(std::span<const Rect> rects) {
   }
   if (head == rects.size()) return;
   const std::span<const Rect> rest = rects.subspan(head);
-  if (IsScanShaped(rest, m_boxes.empty() ? INT_MIN : m_boxes.back().bottom)) {
-    AppendScanRows(rest);
-    return;
-  }
-  const size_t before = m_boxes.size();
-  const Rect boundsBefore = m_bounds;
-  const int lastBottom = m_boxes.empty() ? 0 : m_boxes.back().bottom;
-  Rect bounds = m_boxes.empty() ? Rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : m_bounds;
-  BandWriter writer(m_boxes);
-  const Rect* row = &rects[head];
-  writer.Begin(row->top, row->bottom);
-  bounds.left = std::min(bounds.left, row->left);
-  for (size_t k = head; k < rects.size(); ++k) {
-    const Rect& r = rects[k];
-    if (r.top != row->top) {
-      if (r.top < row->bottom || r.IsEmpty()) break;
-      bounds.right = std::max(bounds.right, rects[k - 1].right);
-      writer.End();
-      row = &r;
-      writer.Begin(r.top, r.bottom);
-      bounds.left = std::min(bounds.left, r.left);
-    } else if (r.bottom != row->bottom || r.IsEmpty() || (k > head && &r != row && r.left < rects[k - 1].right)) {
-      break;
-    }
-    writer.Span(r.left, r.right);
-    if (k + 1 == rects.size()) {
-      bounds.right = std::max(bounds.right, r.right);
-      writer.End();
-      bounds.top = m_boxes.front().top;
-      bounds.bottom = m_boxes.back().bottom;
-      m_bounds = bounds;
-      return;
-    }
-  }
-  // Not in row order after all: take back what was written (the first row may have merged into
-  // the last band) and unite the general way.
-  m_boxes.resize(before);
-  for (size_t i = before; i > 0 && m_boxes[i - 1].top == m_boxes[before - 1].top; --i) m_boxes[i - 1].bottom = lastBottom;
-  m_bounds = boundsBefore;
-  Union(FromRects(rects.subspan(head)));
-}
-
-void Region::AppendScanRows(std::span<const Rect> rows) {
-  Rect bounds = m_boxes.empty() ? Rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : m_bounds;
-  size_t previous = m_boxes.size();
-  if (!m_boxes.empty()) {
-    previous = m_boxes.size() - 1;
-    while (previous > 0 && m_boxes[previous - 1].top == m_boxes.back().top) --previous;
-  }
-  for (size_t k = 0; k < rows.size();) {
-    size_t end = k + 1;
-    while (end < rows.size() && rows[end].top == rows[k].top) ++end;
-    bounds.left = std::min(bounds.left, rows[k].left);
-    bounds.right = std::max(bounds.right, rows[end - 1].right);
-    const size_t count = end - k;
-    bool same = previous < m_boxes.size() && m_boxes[previous].bottom == rows[k].top && m_boxes.size() - previous == count;
-    for (size_t i = 0; same && i < count; ++i)
-      same = m_boxes[previous + i].left == rows[k + i].left && m_boxes[previous + i].right == rows[k + i].right;
-    if (same) {
-      for (size_t i = previous; i < m_boxes.size(); ++i) m_boxes[i].bottom = rows[k].bottom;
-    } else {
-      previous = m_boxes.size();
-      m_boxes.insert(m_boxes.end(), rows.begin() + static_cast<long>(k), rows.begin() + static_cast<long>(end));
-    }
-    k = end;
-  }
-  bounds.top = m_boxes.front().top;
-  bounds.bottom = m_boxes.back().bottom;
-  m_bounds = bounds;
+  const Rect restBounds = BoundsOfRows(rest);
+  m_bounds = m_boxes.empty() ? restBounds : Hull(m_bounds, restBounds);
+  AppendRows(m_boxes, rest);
 }
 
 std::vector<Rect> Region::RowRects() const {
@@ -341,25 +284,6 @@ void Region::Combine(std::span<const Rect> a, std::span<const Rect> b, Op op, st
   if (keepB) rest(b, bi);
 }
 
-void Region::AppendCoalescing(std::span<const Rect> boxes) {
-  if (boxes.empty()) return;
-  if (!m_boxes.empty() && m_boxes.back().bottom == boxes.front().top) {
-    size_t lastStart = m_boxes.size() - 1;
-    while (lastStart > 0 && m_boxes[lastStart - 1].top == m_boxes.back().top) --lastStart;
-    const size_t lastCount = m_boxes.size() - lastStart;
-    const size_t firstEnd = BandEnd(boxes, 0);
-    bool same = lastCount == firstEnd;
-    for (size_t i = 0; same && i < lastCount; ++i) {
-      same = m_boxes[lastStart + i].left == boxes[i].left && m_boxes[lastStart + i].right == boxes[i].right;
-    }
-    if (same) {
-      for (size_t i = lastStart; i < m_boxes.size(); ++i) m_boxes[i].bottom = boxes.front().bottom;
-      boxes = boxes.subspan(firstEnd);
-    }
-  }
-  m_boxes.insert(m_boxes.end(), boxes.begin(), boxes.end());
-}
-
 void Region::Union(const Region& other) {
   if (other.IsEmpty()) return;
   if (IsEmpty()) {
@@ -374,7 +298,7 @@ void Region::Union(const Region& other) {
                                           [](int y, const Rect& box) { return y < box.bottom; });
   const size_t keep = static_cast<size_t>(tailStart - m_boxes.begin());
   if (keep == m_boxes.size()) {
-    AppendCoalescing(other.m_boxes);
+    AppendRows(m_boxes, other.m_boxes);
   } else {
     // Only the other region's bands that start above this region's bottom need combining; the
     // rest lies wholly below and is appended as it is.
@@ -387,11 +311,10 @@ void Region::Union(const Region& other) {
     Combine(std::span<const Rect>(m_boxes).subspan(keep), std::span<const Rect>(other.m_boxes).first(head), Op::Union,
             merged);
     m_boxes.resize(keep);
-    AppendCoalescing(merged);
-    AppendCoalescing(std::span<const Rect>(other.m_boxes).subspan(head));
+    AppendRows(m_boxes, merged);
+    AppendRows(m_boxes, std::span<const Rect>(other.m_boxes).subspan(head));
   }
-  m_bounds = {std::min(m_bounds.left, other.m_bounds.left), std::min(m_bounds.top, other.m_bounds.top),
-              std::max(m_bounds.right, other.m_bounds.right), std::max(m_bounds.bottom, other.m_bounds.bottom)};
+  m_bounds = Hull(m_bounds, other.m_bounds);
 }
 
 void Region::Subtract(const Region& other) {

@@ -27,8 +27,9 @@ class Region {
   std::vector<Rect> RowRects() const;
 
   void Union(const Region& other);
-  // The same as Union (FromRects (rects)); rectangles in row order that lie at or below this
-  // region's last band are written straight after it, so a scan's batches merge in linear time.
+  // The same as Union (FromRects (rects)) for any rectangles; rectangles in row order that lie at
+  // or below this region's last band are written straight after it, so a scan's batches merge
+  // in linear time.
   void UnionRowOrdered(std::span<const Rect> rects);
   void Subtract(const Region& other);
   void Intersect(const Region& other);
@@ -43,9 +44,6 @@ class Region {
  private:
   enum class Op { Union, Subtract, Intersect };
   static void Combine(std::span<const Rect> a, std::span<const Rect> b, Op op, std::vector<Rect>& out);
-  void AppendCoalescing(std::span<const Rect> boxes);
-  // Appends rows in the form a scan produces them (see UnionRowOrdered), merging equal bands.
-  void AppendScanRows(std::span<const Rect> rows);
   void UpdateBounds();
 
   std::vector<Rect> m_boxes;

@@ -106,6 +106,62 @@ TEST(RegionTest, RowOrderedUnionAcceptsRowsAboveItsEnd) {
   EXPECT_TRUE(merged.IsCanonical());
 }
 
+// Rectangles that are mostly in row order, as a scan's batches are, with every way of breaking
+// the order: bands that reach back above the one before, overlapping or touching spans, spans of
+// a band with different heights, empty rectangles.
+std::vector<Rect> RoughRows(std::mt19937& random) {
+  std::vector<Rect> rects;
+  int top = static_cast<int>(random() % 12);
+  const int bands = static_cast<int>(random() % 6);
+  for (int band = 0; band < bands; ++band) {
+    const int height = 1 + static_cast<int>(random() % 4);
+    int left = static_cast<int>(random() % 6);
+    const int spans = 1 + static_cast<int>(random() % 3);
+    for (int k = 0; k < spans; ++k) {
+      const int width = static_cast<int>(random() % 5) + (random() % 16 == 0 ? -3 : 1);
+      const int bottom = top + height + (random() % 16 == 0 ? 1 : 0);
+      rects.push_back({left, top, left + width, bottom});
+      left += width + static_cast<int>(random() % 4) - (random() % 8 == 0 ? 3 : 0);
+    }
+    top += height + static_cast<int>(random() % 3) - (random() % 4 == 0 ? 1 + static_cast<int>(random() % 5) : 0);
+  }
+  return rects;
+}
+
+TEST(RegionTest, RowOrderedUnionEqualsTheGeneralUnionForAnyRectangles) {
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  for (int round = 0; round < 20000; ++round) {
+    Region region;
+    for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+      const int l = static_cast<int>(random() % 12), t = static_cast<int>(random() % 12);
+      region.Union(Region::FromRect(l, t, l + 1 + static_cast<int>(random() % 10), t + 1 + static_cast<int>(random() % 6)));
+    }
+    // Sometimes several batches in a row, as a scan hands them over.
+    Region expected = region;
+    for (int batch = 1 + static_cast<int>(random() % 3); batch > 0; --batch) {
+      const std::vector<Rect> rects = RoughRows(random);
+      region.UnionRowOrdered(rects);
+      expected.Union(Region::FromRects(rects));
+      ASSERT_EQ(region, expected) << "seed " << seed << ", round " << round;
+      ASSERT_EQ(region.Bounds(), expected.Bounds()) << "seed " << seed << ", round " << round;
+      ASSERT_TRUE(region.IsCanonical()) << "seed " << seed << ", round " << round;
+    }
+  }
+}
+
+TEST(RegionTest, RowOrderedUnionOfRowsThatReachBelowTheirFirstBand) {
+  // The first row reaches below the region's bottom, and the second starts inside it.
+  Region region = Region::FromRect(0, 0, 10, 5);
+  const std::vector<Rect> rows{{0, 4, 2, 8}, {0, 6, 3, 7}};
+  region.UnionRowOrdered(rows);
+  EXPECT_TRUE(region.IsCanonical());
+  EXPECT_TRUE(region.Contains(2, 6));
+  Region expected = Region::FromRect(0, 0, 10, 5);
+  expected.Union(Region::FromRects(rows));
+  EXPECT_EQ(region, expected);
+}
+
 TEST(RegionTest, RectanglesAreNormalised) {
   EXPECT_EQ(Region::FromRect(10, 20, 0, 5).Boxes(), (std::vector<Rect>{{0, 5, 10, 20}}));
   EXPECT_TRUE(Region::FromRect(3, 3, 3, 9).IsEmpty());

@@ -60,11 +60,14 @@ std::optional<Region> CreateColorKeyRegion(const Bitmap* bitmap, Color key, Colo
     }
     result.UnionRowOrdered(rects.subspan(begin, end - begin));
     heldRow.insert(heldRow.end(), rects.begin() + static_cast<long>(end), rects.end());
-    if (first && batch.Count() > 0 && batch.Bounds().bottom < bitmap->Height()) {
-      // The rows seen so far tell roughly how many rectangles the whole picture will need.
+    if (first && batch.Count() > 0 && batch.Bounds().bottom > 1 && batch.Bounds().bottom < bitmap->Height()) {
+      // The rows seen so far tell roughly how many rectangles the whole picture will need; one
+      // row alone tells nothing. Never more than the picture can hold: a run and a gap at least
+      // per rectangle.
       const int64_t rows = batch.Bounds().bottom;
       const int64_t estimate = static_cast<int64_t>(batch.Count()) * bitmap->Height() / rows;
-      result.Reserve(static_cast<size_t>(estimate + estimate / 8));
+      const int64_t most = (static_cast<int64_t>(bitmap->Width()) + 1) / 2 * bitmap->Height();
+      result.Reserve(static_cast<size_t>(std::min(estimate + estimate / 8, most)));
     }
     first = false;
     batch.Reset();

@@ -26,6 +26,34 @@ TEST(ColorKeyRegionTest, NoKeyPixelGivesOneRectanglePerRow) {
   EXPECT_EQ(region->RowRects(), (std::vector<Rect>{{0, 0, 7, 1}, {0, 1, 7, 2}, {0, 2, 7, 3}, {0, 3, 7, 4}}));
 }
 
+// The room reserved for the region after the first batch: a guess from one row is none, and
+// no guess exceeds what the picture can hold.
+TEST(ColorKeyRegionTest, RoomReservedAfterTheFirstBatchStaysWithinThePicture) {
+  struct Case {
+    const char* name;
+    int width;
+    int stripedRows;  // rows of alternating ink and key at the top; the rest is ink
+    size_t mostCapacity;
+  };
+  constexpr int kHeight = 40;
+  const std::vector<Case> cases{
+      // The first batch fills up inside row 0 (2001 runs): one row says nothing of the others.
+      {"first batch ends in its first row", 4001, 1, 4 * (2001 + 1)},
+      // Two striped rows of 1001 runs: extrapolated, 1125 a row; the picture holds 1001 a row.
+      {"first batch denser than the picture", 2001, 2, 1001 * kHeight},
+  };
+  for (const Case& c : cases) {
+    Bitmap bitmap(c.width, kHeight, Bitmap::Format::Bits32, kInk);
+    for (int y = 0; y < c.stripedRows; ++y) {
+      for (int x = 1; x < c.width; x += 2) bitmap.SetPixel(x, y, kKeyPixel);
+    }
+    const std::optional<Region> region = CreateColorKeyRegion(&bitmap, kKey, 0);
+    ASSERT_TRUE(region) << c.name;
+    EXPECT_TRUE(region->Contains(c.width - 1, kHeight - 1)) << c.name;
+    EXPECT_LE(region->Boxes().capacity(), c.mostCapacity) << c.name;
+  }
+}
+
 TEST(ColorKeyRegionTest, AllKeyPixelsGiveEmptyRegion) {
   const Bitmap bitmap(5, 5, Bitmap::Format::Bits32, kKeyPixel);
   const std::optional<Region> region = CreateColorKeyRegion(&bitmap, kKey, 0);

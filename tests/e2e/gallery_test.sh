@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The skin gallery under Wine: a borderless dialog cut at its key-coloured corners, dressed in
-# the skin's frame and buttons; a click on the close box ends it.
+# the skin's frame and buttons, whose buttons show their raised, focused, pressed and disabled
+# looks; a click on the close box ends it, and the message box it then shows stays up although
+# the quit is already under way.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup
 
@@ -8,7 +10,7 @@ gallery="$(dirname "$PONTIRO_DIST_DIR")/test-tools/skin-gallery.exe"
 [ -f "$gallery" ] || e2e_fail "no gallery at $gallery: build the win32 tree first"
 
 e2e_step "start the gallery"
-wine_env_start "$E2E_WORK/gallery.out" "$gallery"
+wine_env_start "$E2E_WORK/gallery.out" "$gallery" -farewell
 gallery_pid=$WINE_ENV_PID
 e2e_driver wait-window "TfrmSkinGallery|Pontiro skin gallery" 20000 >/dev/null || e2e_fail "the gallery never answered"
 line=$(e2e_driver list | grep 'class="TfrmSkinGallery"') || e2e_fail "no gallery window"
@@ -48,6 +50,42 @@ wine_env_screenshot "$shot"
 hot=$(pixel $((x + w - 150)) $((y + h - 45)))
 [ "$hot" != "$raised" ] || e2e_fail "the Cancel button looks the same under the pointer ($hot)"
 
+open_at="$((x + 152)) $((y + 165))"
+cancel_at="$((x + w - 150)) $((y + h - 45))"
+e2e_step "a press shows the pressed look; \"Open\" disables \"Cancel\", which shows its disabled look"
+# shellcheck disable=SC2086
+open_raised=$(pixel $open_at)
+xdotool mousemove $((x + 204)) $((y + 168))
+sleep 0.3
+xdotool mousedown 1
+sleep 0.5
+wine_env_screenshot "$shot"
+# shellcheck disable=SC2086
+pressed=$(pixel $open_at)
+[ "$pressed" != "$open_raised" ] || e2e_fail "the Open button looks the same pressed ($pressed)"
+xdotool mouseup 1
+sleep 0.5
+wine_env_screenshot "$shot"
+# shellcheck disable=SC2086
+disabled=$(pixel $cancel_at)
+[ "$disabled" != "$raised" ] && [ "$disabled" != "$hot" ] || e2e_fail "the disabled Cancel button shows $disabled"
+# shellcheck disable=SC2086
+[ "$(pixel $open_at)" != "$pressed" ] || e2e_fail "the Open button still looks pressed after the release"
+xdotool mousemove $((x + w - 100)) $((y + h - 42))
+sleep 0.5
+wine_env_screenshot "$shot"
+# shellcheck disable=SC2086
+[ "$(pixel $cancel_at)" = "$disabled" ] || e2e_fail "the disabled Cancel button reacts to the pointer"
+
+e2e_step "after the release the other buttons still take clicks: \"Open\" enables \"Cancel\" again"
+xdotool mousemove $((x + 204)) $((y + 168)) click 1
+sleep 0.3
+xdotool mousemove $((x + 200)) $((y + 120))
+sleep 0.5
+wine_env_screenshot "$shot"
+# shellcheck disable=SC2086
+[ "$(pixel $cancel_at)" = "$raised" ] || e2e_fail "the enabled Cancel button shows $(pixel $cancel_at), not $raised"
+
 e2e_step "dragging the title bar moves the dialog"
 xdotool mousemove $((x + 200)) $((y + 20)) mousedown 1
 sleep 0.3
@@ -63,6 +101,9 @@ IFS=, read -r x2 y2 _ _ <<<"$moved"
 x=$x2 y=$y2
 wine_env_screenshot "$E2E_ARTIFACTS/moved.png"
 
-e2e_step "the close box ends the gallery"
+e2e_step "the close box ends the gallery; its message box at the end stays up until answered"
 xdotool mousemove $((x + w - 28)) $((y + 8)) click 1
+e2e_driver wait-window "#32770|Skin gallery" 10000 >/dev/null || e2e_fail "the message box at the end never showed"
+wine_env_gone "$gallery_pid" && e2e_fail "the gallery ended with its message box"
+e2e_driver post "#32770|Skin gallery" 0x0111 1 0 >/dev/null || e2e_fail "cannot answer the message box"
 e2e_expect_exit "$gallery_pid" 15

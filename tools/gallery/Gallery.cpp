@@ -5,6 +5,8 @@
 //   skin-gallery toolkit    the toolkit page: a live LED clock, an LED value that a scroll bar
 //                           drives, check boxes in their three groups (enabled and disabled) and
 //                           bricks. The close box ends the program.
+//   ... -farewell           after its message loop has ended, a message box, as the program shows
+//                           one for an error at shutdown.
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -205,5 +207,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   }
   TfrmSkinGallery gallery(app, hosts, art);
   app.Run();
+  if (commandLine && std::strstr(commandLine, "-farewell"))
+    messages.Show("The gallery has closed.", app.Title(), MessageIcon::Information, MessageButtons::Ok);
   return 0;
 }

@@ -30,9 +30,14 @@ UINT ButtonStyle(MessageButtons buttons) {
 
 MessageResult Win32MessageBoxes::Show(const std::string& text, const std::string& caption, MessageIcon icon,
                                       MessageButtons buttons) {
+  // A quit already asked for (a box at shutdown) would end the box's own message loop at once:
+  // it is taken off the queue while the box is up and asked for again afterwards.
+  MSG quit{};
+  const bool quitting = ::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
   // Without an owner, MB_TASKMODAL keeps the program's own windows disabled while the box is up.
   const int answer = ::MessageBoxA(nullptr, text.c_str(), caption.c_str(),
                                    IconStyle(icon) | ButtonStyle(buttons) | MB_TASKMODAL);
+  if (quitting) ::PostQuitMessage(static_cast<int>(quit.wParam));
   switch (answer) {
     case IDOK: return MessageResult::Ok;
     case IDYES: return MessageResult::Yes;

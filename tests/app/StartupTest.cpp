@@ -38,6 +38,21 @@ TEST_F(StartupTest, SecondInstanceEndsSilentlyAndLeavesTheFirstUndisturbed) {
   EXPECT_TRUE(machine.mutexes.Exists("KORVAT_TESSEL_NET_0228943447#3835"));
 }
 
+TEST_F(StartupTest, TheMutexIsTakenBeforeThePlatformIsMade) {
+  int starts = 0;
+  {
+    auto first = machine.mutexes.CreateOwned("KORVAT_TESSEL_NET_0228943447#3835");
+    EXPECT_EQ(ProcessEntry(process.services.mutexes, [&] { ++starts; }), 0);
+    EXPECT_EQ(starts, 0) << "a second start makes nothing, no window among it";
+  }
+  EXPECT_EQ(ProcessEntry(process.services.mutexes, [&] {
+              ++starts;
+              EXPECT_TRUE(machine.mutexes.Exists("KORVAT_TESSEL_NET_0228943447#3835")) << "held while the program runs";
+            }),
+            0);
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(StartupTest, ProcessEntryRunsTheProgramUntilItIsClosedAndReleasesTheMutex) {
   process.ui.OnIdle([&] { process.ui.SendMessage(process.ui.FindWindow("TfrmMain"), kWmSysCommand, kScClose, 153); });
   EXPECT_EQ(ProcessEntry(process.services), 0);

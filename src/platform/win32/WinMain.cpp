@@ -24,16 +24,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
   ::InitCommonControlsEx(&controls);
 
-  pontiro::Win32FileSystem files;
-  pontiro::Win32ProfileFiles profiles;
-  pontiro::Win32Clock clock;
-  pontiro::Win32SystemInfo system;
   pontiro::Win32Mutexes mutexes;
-  pontiro::Win32Libraries libraries;
-  pontiro::Win32MessageBoxes messageBoxes;
-  pontiro::Win32NotifyArea notifyArea;
-  // The hidden application window carries the application title from its creation on.
-  pontiro::Win32UiPlatform ui(instance, pontiro::Program::kTitle);
-  pontiro::PlatformServices services{files, profiles, clock, system, mutexes, libraries, messageBoxes, notifyArea, ui};
-  return pontiro::ProcessEntry(services);
+  return pontiro::ProcessEntry(mutexes, [&] {
+    pontiro::Win32FileSystem files;
+    pontiro::Win32ProfileFiles profiles;
+    pontiro::Win32Clock clock;
+    pontiro::Win32SystemInfo system;
+    pontiro::Win32Libraries libraries;
+    pontiro::Win32MessageBoxes messageBoxes;
+    pontiro::Win32NotifyArea notifyArea;
+    // The hidden application window carries the application title from its creation on.
+    pontiro::Win32UiPlatform ui(instance, pontiro::Program::kTitle);
+    pontiro::PlatformServices services{files, profiles, clock, system, mutexes, libraries, messageBoxes, notifyArea, ui};
+    pontiro::RunProgram(services);
+  });
 }

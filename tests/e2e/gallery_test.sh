@@ -50,41 +50,34 @@ wine_env_screenshot "$shot"
 hot=$(pixel $((x + w - 150)) $((y + h - 45)))
 [ "$hot" != "$raised" ] || e2e_fail "the Cancel button looks the same under the pointer ($hot)"
 
-open_at="$((x + 152)) $((y + 165))"
-cancel_at="$((x + w - 150)) $((y + h - 45))"
+# shown X Y: the colour at that point once the screen has settled.
+shown() {
+  sleep 0.5
+  wine_env_screenshot "$shot"
+  pixel "$1" "$2"
+}
+open_at=("$((x + 152))" "$((y + 165))")
+cancel_at=("$((x + w - 150))" "$((y + h - 45))")
 e2e_step "a press shows the pressed look; \"Open\" disables \"Cancel\", which shows its disabled look"
-# shellcheck disable=SC2086
-open_raised=$(pixel $open_at)
+open_raised=$(pixel "${open_at[@]}")
 xdotool mousemove $((x + 204)) $((y + 168))
 sleep 0.3
 xdotool mousedown 1
-sleep 0.5
-wine_env_screenshot "$shot"
-# shellcheck disable=SC2086
-pressed=$(pixel $open_at)
+pressed=$(shown "${open_at[@]}")
 [ "$pressed" != "$open_raised" ] || e2e_fail "the Open button looks the same pressed ($pressed)"
 xdotool mouseup 1
-sleep 0.5
-wine_env_screenshot "$shot"
-# shellcheck disable=SC2086
-disabled=$(pixel $cancel_at)
+disabled=$(shown "${cancel_at[@]}")
 [ "$disabled" != "$raised" ] && [ "$disabled" != "$hot" ] || e2e_fail "the disabled Cancel button shows $disabled"
-# shellcheck disable=SC2086
-[ "$(pixel $open_at)" != "$pressed" ] || e2e_fail "the Open button still looks pressed after the release"
+[ "$(pixel "${open_at[@]}")" != "$pressed" ] || e2e_fail "the Open button still looks pressed after the release"
 xdotool mousemove $((x + w - 100)) $((y + h - 42))
-sleep 0.5
-wine_env_screenshot "$shot"
-# shellcheck disable=SC2086
-[ "$(pixel $cancel_at)" = "$disabled" ] || e2e_fail "the disabled Cancel button reacts to the pointer"
+[ "$(shown "${cancel_at[@]}")" = "$disabled" ] || e2e_fail "the disabled Cancel button reacts to the pointer"
 
 e2e_step "after the release the other buttons still take clicks: \"Open\" enables \"Cancel\" again"
 xdotool mousemove $((x + 204)) $((y + 168)) click 1
 sleep 0.3
 xdotool mousemove $((x + 200)) $((y + 120))
-sleep 0.5
-wine_env_screenshot "$shot"
-# shellcheck disable=SC2086
-[ "$(pixel $cancel_at)" = "$raised" ] || e2e_fail "the enabled Cancel button shows $(pixel $cancel_at), not $raised"
+enabled=$(shown "${cancel_at[@]}")
+[ "$enabled" = "$raised" ] || e2e_fail "the enabled Cancel button shows $enabled, not $raised"
 
 e2e_step "dragging the title bar moves the dialog"
 xdotool mousemove $((x + 200)) $((y + 20)) mousedown 1

@@ -166,16 +166,20 @@ TEST_F(StartupTest, IncomingBaseComesFromTheConfigurationWhenTheFolderExists) {
 }
 
 TEST_F(StartupTest, FirewallStateIsSavedAndRestoredOnlyOnMediaCenter) {
+  // The firewall starts off (0); the link preparation switches it on (1); exit brings back the 0.
   for (int metric : {0, 1}) {
-    UseScenario("adapter 0 media on\noption xpfirewall 1\n");
+    UseScenario("adapter 0 media on\noption xpfirewall 0\n");
     process.system.mediaCenterMetric = metric;
     Start();
     EXPECT_EQ(frmMain().xpFirewallSaved, metric != 0);
+    ASSERT_EQ(frmMain().PrepareLink(), 0);
     Exit();
-    EXPECT_EQ(Journal("GetXpFirewall").size(), metric ? 1u : 0u);
-    EXPECT_EQ(Journal("SetXpFirewall").size(), metric ? 1u : 0u);
     if (metric) {
-      EXPECT_THAT(Journal("SetXpFirewall")[0], HasSubstr("1"));
+      EXPECT_THAT(Journal("SetXpFirewall"), ElementsAre("SetXpFirewall(1) = 0", "SetXpFirewall(0) = 0"));
+      EXPECT_EQ(Journal("GetXpFirewall").size(), 2u) << "at start-up and in the preparation";
+    } else {
+      EXPECT_THAT(Journal("SetXpFirewall"), IsEmpty());
+      EXPECT_THAT(Journal("GetXpFirewall"), IsEmpty());
     }
   }
 }

@@ -46,6 +46,13 @@ TEST_F(TrayTest, BalloonIsShownOnceAndItsTextIsForgotten) {
 TEST_F(TrayTest, LongTextsAreCutToTheirFields) {
   frmMain().ShowBalloon(std::string(400, 'x'));
   EXPECT_EQ(Text(machine.notifyArea.Calls().back().data.info).size(), 255u);
+  // The tooltip and the balloon's title come from the caption; a record of our own gets long ones.
+  TrayIcon tray(machine.notifyArea);
+  tray.Add(frmMain().Handle(), 0, std::string(300, 't'));
+  EXPECT_EQ(Text(machine.notifyArea.Calls().back().data.tip), std::string(127, 't'));
+  tray.ShowBalloon(std::string(100, 'h'), "text");
+  EXPECT_EQ(Text(machine.notifyArea.Calls().back().data.infoTitle), std::string(63, 'h'));
+  tray.Remove();
 }
 
 TEST_F(TrayTest, SetTrayIconSwitchesThePictureByState) {
@@ -117,6 +124,14 @@ TEST_F(TrayTest, RightClickPopsTheMenuUpAtTheCursor) {
   const ShownMenu& menu = process.ui.Menus()[0];
   EXPECT_EQ(menu.at, (Point{1000, 750}));
   EXPECT_EQ(process.ui.Foreground(), frmMain().Handle());
+  // The window is told it has the focus first, so that the menu closes when the user clicks away.
+  const std::vector<SentMessage>& sent = process.ui.Sent();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[sent.size() - 2].msg, TrayIcon::kCallbackMessage);
+  const SentMessage& focus = sent.back();
+  EXPECT_EQ(focus.msg, kWmSetFocus);
+  EXPECT_EQ(focus.window, frmMain().Handle());
+  EXPECT_EQ(focus.wParam, frmMain().Handle());
   std::vector<std::string> captions;
   for (const MenuEntry& entry : menu.items) captions.push_back(entry.caption);
   EXPECT_THAT(captions, ElementsAre("Connect", "-", "Incoming folder", "-", "Exit"));

@@ -75,6 +75,18 @@ TEST_F(LinkPreparationTest, TwoAdaptersAreServedInOrderAndRecordedInOrder) {
   EXPECT_THAT(ReadLog(), HasSubstr(": There are 2 NIC.\r\n"));
 }
 
+TEST_F(LinkPreparationTest, OneAdapterAfterTwoRewritesTheFirstContextAndLeavesTheSecond) {
+  StartOn("adapter 0 media on\nadapter 1 media on\n");
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  Link().Withdrawal().Withdraw(WithdrawalCause::MediaLost);
+  lab->SetMedia(1, false);
+  ASSERT_EQ(frmMain().PrepareLink(), 0);
+  EXPECT_THAT(frmMain().linkContexts, ElementsAre("6"));
+  // The newest context under NTEContext0; the older NTEContext1 stays for the next start's clean-up.
+  EXPECT_EQ(program().Config().ReadInteger("NTEContext0", 0), 6);
+  EXPECT_EQ(program().Config().ReadInteger("NTEContext1", 0), 4);
+}
+
 TEST_F(LinkPreparationTest, OnlySilentCandidateIsChosenFromEveryStart) {
   StartOn(
       "adapter 0 media on\n"

@@ -33,9 +33,8 @@ TEST(WinRegionTest, DuplicateAndApplyHandOverCopies) {
   EXPECT_FALSE(window.WindowRegion()->Contains(3, 3));
   EXPECT_TRUE(window.WindowRegion()->Contains(9, 9));
   EXPECT_EQ(host.RegionChanges(), 1);
-  Region copy = region.Duplicate();
-  copy.Offset(5, 5);
-  EXPECT_TRUE(region.Contains(0, 0));
+  // The duplicate is the region as it is now, not as it was applied.
+  EXPECT_EQ(region.Duplicate(), Region::FromRect(0, 0, 1, 1));
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ std::unique_ptr<NativeTimer> HeadlessUi::CreateTimer(std::function<void()> onTic
 }
 
 intptr_t HeadlessUi::SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+  m_sent.push_back({window, msg, wParam, lParam});
   const auto it = m_windows.find(window);
   if (it == m_windows.end()) return 0;
   Message message{msg, wParam, lParam, 0};

@@ -22,6 +22,13 @@ struct HeadlessWindow {
   Font font;
 };
 
+struct SentMessage {
+  WindowHandle window = 0;
+  uint32_t msg = 0;
+  uintptr_t wParam = 0;
+  intptr_t lParam = 0;
+};
+
 struct ShownMenu {
   std::vector<MenuEntry> items;
   Point at;
@@ -74,6 +81,8 @@ class HeadlessUi : public UiPlatform {
   // The next popup menu picks the item reached by this caption path ({"Incoming folder", "Exit"}).
   void ChooseFromNextMenu(std::vector<std::string> captionPath) { m_nextChoice = std::move(captionPath); }
   const std::vector<ShownMenu>& Menus() const { return m_menus; }
+  // Every message sent to a window, in order.
+  const std::vector<SentMessage>& Sent() const { return m_sent; }
   // Runs inside each modal loop before it waits; the test closes the modal form there.
   void OnModalLoop(std::function<void()> handler) { m_modalHandler = std::move(handler); }
   // Runs when the message loop has nothing to do; without one the loop ends.
@@ -102,6 +111,7 @@ class HeadlessUi : public UiPlatform {
   bool m_applicationWindowHidden = false;
   std::vector<std::string> m_nextChoice;
   std::vector<ShownMenu> m_menus;
+  std::vector<SentMessage> m_sent;
   std::function<void()> m_modalHandler;
   std::function<void()> m_idleHandler;
   std::atomic<bool> m_quit = false;

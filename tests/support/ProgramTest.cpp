@@ -47,7 +47,12 @@ Program& ProgramTest::Start() {
   return *m_program;
 }
 
-void ProgramTest::Exit() { m_program.reset(); }
+void ProgramTest::Exit() {
+  // The pointer stays set while the program ends, as the program-wide form variable does: the
+  // stand-in switches that threads call reach the program through it.
+  delete m_program.get();
+  (void)m_program.release();
+}
 
 intptr_t ProgramTest::SendToMain(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   return process.ui.SendMessage(frmMain().Handle(), msg, wParam, lParam);

@@ -24,12 +24,17 @@ class LinkThreadTest : public LinkTest {
  protected:
   // Moves virtual time on in steps until the condition holds; false if it never does.
   // The test thread is the user-interface thread: it also runs the work handed over to it.
-  bool AdvanceUntil(const std::function<bool()>& condition, std::chrono::milliseconds step = 500ms) {
+  // `meanwhile` runs over and over while the other threads run after each step of time.
+  bool AdvanceUntil(const std::function<bool()>& condition, std::chrono::milliseconds step = 500ms,
+                    const std::function<void()>& meanwhile = {}) {
     for (int i = 0; i < 20000; ++i) {
       process.ui.ProcessPosted();
       if (condition()) return true;
       machine.clock.Advance(step);
-      std::this_thread::sleep_for(1ms);  // lets the other threads run
+      for (int k = 0; k < 10; ++k) {
+        if (meanwhile) meanwhile();
+        std::this_thread::sleep_for(100us);  // lets the other threads run
+      }
     }
     return condition();
   }
@@ -142,14 +147,17 @@ TEST_F(LinkThreadTest, TheMonitorsSwitchesReachTheFormOnlyOnTheUserInterfaceThre
   };
   EXPECT_EQ(enable.Caption(), "Disable incoming folder");
   lab->SetMedia(0, false);
-  ASSERT_TRUE(AdvanceUntil([&] { return readForm().starts_with("Enable incoming folder|") && !frmMain().linkPrepared; }))
+  // The form is read while the monitor works, as the user's menu and a search would read it.
+  ASSERT_TRUE(AdvanceUntil([&] { return readForm().starts_with("Enable incoming folder|") && !frmMain().linkPrepared; },
+                           500ms, readForm))
       << seen;
   EXPECT_TRUE(change.Enabled());
   frmMain().SetLinkAddress("");  // so that the return's address is seen arriving
   lab->SetMedia(0, true);
-  ASSERT_TRUE(AdvanceUntil([&] {
-    return readForm().starts_with("Disable incoming folder|192.168.123.") && seen.ends_with("|");
-  })) << seen;
+  ASSERT_TRUE(AdvanceUntil(
+      [&] { return readForm().starts_with("Disable incoming folder|192.168.123.") && seen.ends_with("|"); }, 500ms,
+      readForm))
+      << seen;
   EXPECT_THAT(IncomingSwitches(), ElementsAre(true, false, true));
   EXPECT_THAT(Balloons(), ElementsAre("Network media disconnected."));
 }

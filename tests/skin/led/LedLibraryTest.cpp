@@ -81,7 +81,12 @@ TEST(LedLibraryDeathTest, BrokenInvariantsStopWithTheirCondition) {
          Library lib;
          Builder_r7_s<Painter>(lib.painter).Build('8', 0, 0, 0, 0)->Resize(-1, 5);
        }},
-      {"index < ControlPointCount()", [] { BasicRectangle({0, 0}, {1, 1}).ControlPoint(2); }},
+      {"index < ControlPointCount()",
+       [] {
+         // Not a constant: GCC would warn about the read that the assertion stops.
+         volatile int pastTheEnd = 2;
+         BasicRectangle({0, 0}, {1, 1}).ControlPoint(pastTheEnd);
+       }},
       {"pointAry != NULL",
        [] {
          Library lib;

@@ -1,0 +1,128 @@
+// Local accounts, disk shares and access rights through NetApi32 and the advapi32 security calls.
+#include <windows.h>
+#include <aclapi.h>
+#include <lm.h>
+
+#include <cstring>
+#include <memory>
+
+#include "real/AccessRights.h"
+#include "real/ResultCodes.h"
+#include "realdll/RealNetlib.h"
+
+namespace kvnet::win {
+
+namespace {
+
+wchar_t* Mutable(const std::wstring& text) { return const_cast<wchar_t*>(text.c_str()); }
+
+struct LocalFreeDeleter {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+template <typename T>
+using LocalMemory = std::unique_ptr<T, LocalFreeDeleter>;
+
+// The account's SID: the fixed one for accounts whose names the system translates, otherwise
+// the system's look-up (local accounts before domain ones).
+std::vector<uint8_t> AccountSid(const std::wstring& account, DWORD& status) {
+  const std::u16string name(account.begin(), account.end());
+  if (const auto known = WellKnownAccount(name)) return SidBytes(*known);
+  DWORD sidSize = 0;
+  DWORD domainSize = 0;
+  SID_NAME_USE use;
+  LookupAccountNameW(nullptr, account.c_str(), nullptr, &sidSize, nullptr, &domainSize, &use);
+  if (sidSize == 0) {
+    status = GetLastError();
+    return {};
+  }
+  std::vector<uint8_t> sid(sidSize);
+  std::wstring domain(domainSize + 1, L'\0');
+  if (!LookupAccountNameW(nullptr, account.c_str(), sid.data(), &sidSize, domain.data(), &domainSize, &use)) {
+    status = GetLastError();
+    return {};
+  }
+  return sid;
+}
+
+bool SameAcl(const ACL* a, const ACL* b) {
+  if (!a || !b) return a == b;
+  return a->AclSize == b->AclSize && std::memcmp(a, b, a->AclSize) == 0;
+}
+
+}  // namespace
+
+int32_t AddUser(const std::wstring& user, const std::wstring& password) {
+  USER_INFO_1 info{};
+  info.usri1_name = Mutable(user);
+  info.usri1_password = Mutable(password);
+  info.usri1_priv = USER_PRIV_USER;
+  info.usri1_flags = UF_SCRIPT | UF_NORMAL_ACCOUNT | UF_DONT_EXPIRE_PASSWD;
+  DWORD badField = 0;
+  return AddUserResult(NetUserAdd(nullptr, 1, reinterpret_cast<LPBYTE>(&info), &badField));
+}
+
+int32_t DelUser(const std::wstring& user) { return static_cast<int32_t>(NetUserDel(nullptr, user.c_str())); }
+
+int32_t ShareFolder(const std::wstring& share, const std::wstring& path) {
+  std::vector<uint8_t> descriptor = SelfRelativeDescriptor(NewShareAcl());
+  if (!IsValidSecurityDescriptor(descriptor.data())) return ERROR_INVALID_SECURITY_DESCR;
+  std::wstring remark = L"KORVAT Pontiro incoming folder";
+  SHARE_INFO_502 info{};
+  info.shi502_netname = Mutable(share);
+  info.shi502_type = STYPE_DISKTREE;
+  info.shi502_remark = remark.data();
+  info.shi502_max_uses = SHI_USES_UNLIMITED;
+  info.shi502_path = Mutable(path);
+  info.shi502_security_descriptor = descriptor.data();
+  DWORD badField = 0;
+  return static_cast<int32_t>(NetShareAdd(nullptr, 502, reinterpret_cast<LPBYTE>(&info), &badField));
+}
+
+int32_t RemoveSharedFolder(const std::wstring& share) {
+  return static_cast<int32_t>(NetShareDel(nullptr, Mutable(share), 0));
+}
+
+int32_t ChangeAccessRight(const std::wstring& object, const std::wstring& account, uint32_t kind, bool grant) {
+  const auto objectKind = ParseObjectKind(kind);
+  if (!objectKind) return kInvalidParameter;
+  bool isFolder = false;
+  SE_OBJECT_TYPE type = SE_LMSHARE;
+  if (*objectKind == ObjectKind::kFileOrFolder) {
+    const DWORD attributes = GetFileAttributesW(object.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return static_cast<int32_t>(GetLastError());
+    isFolder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    type = SE_FILE_OBJECT;
+  }
+  DWORD status = ERROR_NONE_MAPPED;
+  std::vector<uint8_t> sid = AccountSid(account, status);
+  if (sid.empty()) return static_cast<int32_t>(status);
+
+  PACL oldDacl = nullptr;
+  PSECURITY_DESCRIPTOR rawDescriptor = nullptr;
+  status = GetNamedSecurityInfoW(Mutable(object), type, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldDacl,
+                                 nullptr, &rawDescriptor);
+  if (status != ERROR_SUCCESS) return static_cast<int32_t>(status);
+  LocalMemory<void> descriptor(rawDescriptor);
+
+  const AccessEntry entry = AccessFor(*objectKind, isFolder);
+  EXPLICIT_ACCESSW access{};
+  access.grfAccessPermissions = entry.mask;
+  // Granting adds to what the account already holds; revoking takes away every right the
+  // account was given on the object itself (inherited ones stay with the parent).
+  access.grfAccessMode = grant ? GRANT_ACCESS : REVOKE_ACCESS;
+  access.grfInheritance = entry.inheritance;
+  access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+  access.Trustee.TrusteeType = TRUSTEE_IS_UNKNOWN;
+  access.Trustee.ptstrName = reinterpret_cast<LPWSTR>(sid.data());
+  PACL rawNewDacl = nullptr;
+  status = SetEntriesInAclW(1, &access, oldDacl, &rawNewDacl);
+  if (status != ERROR_SUCCESS) return static_cast<int32_t>(status);
+  LocalMemory<ACL> newDacl(rawNewDacl);
+  // Writing a folder's DACL makes the system walk its whole tree to pass inheritable entries on;
+  // the rights pass asks again for every entry, so an unchanged list is not written.
+  if (SameAcl(oldDacl, newDacl.get())) return kSuccess;
+  return static_cast<int32_t>(SetNamedSecurityInfoW(Mutable(object), type, DACL_SECURITY_INFORMATION, nullptr,
+                                                    nullptr, newDacl.get(), nullptr));
+}
+
+}  // namespace kvnet::win

@@ -79,6 +79,10 @@ void TfrmMain::FormCreate() {
     return;
   }
   netlib.Bind();
+  // The lab build and the real one share a file name; the log says which one this run uses.
+  const std::string netlibDescription = netlib.Description();
+  m_program.Log().WriteDebugLog(std::string(Netlib::kFileName) + ": " +
+                                (netlibDescription.empty() ? "no version description" : netlibDescription));
 
   for (auto [icon, file] : {std::pair{&iconOn, "Res\\net.ico"}, std::pair{&iconOff, "Res\\net_d.ico"}}) {
     *icon = os.notifyArea.LoadIcon(folder + file);

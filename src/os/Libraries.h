@@ -9,6 +9,8 @@ class Library {
  public:
   virtual ~Library() = default;
   virtual void* Symbol(const std::string& name) const = 0;
+  // What the library says it is: the description in its version record; empty without one.
+  virtual std::string Description() const = 0;
 };
 
 class Libraries {

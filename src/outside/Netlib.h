@@ -24,6 +24,8 @@ class Netlib {
   // Looks the entry points up in their fixed order; a missing one is not reported here.
   void Bind();
   bool Loaded() const { return m_library != nullptr; }
+  // The loaded library's own description of itself (its version record), e.g. which build it is.
+  std::string Description() const { return m_library ? m_library->Description() : ""; }
 
   // 0 = added; 3 = media disconnected; other = failed.
   int32_t AddIP(const std::string& address, const std::string& mask, uint32_t& context, uint32_t adapter);

@@ -103,6 +103,30 @@ TEST_F(StartupTest, NetworkLibraryIsLoadedFromTheProgramFolderOnly) {
               ElementsAre(std::string(kFolder) + "KvMultiLang.dll", std::string(kFolder) + "KvNetlib.dll"));
 }
 
+TEST_F(StartupTest, TheDebugLogSaysWhichBuildOfTheNetworkLibraryRuns) {
+  struct Case {
+    std::string description;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"KORVAT Pontiro network helper library (lab network, no real changes)",
+       "KvNetlib.dll: KORVAT Pontiro network helper library (lab network, no real changes)"},
+      {"", "KvNetlib.dll: no version description"},
+  };
+  for (const Case& c : cases) {
+    HeadlessMachine otherMachine;
+    HeadlessProcess p(otherMachine);
+    p.system.modulePath = std::string(kFolder) + "Pontiro.exe";
+    p.system.arguments = {"-DEBUG"};
+    otherMachine.files.CreateDirectories(kFolder);
+    otherMachine.files.WriteFile(std::string(kFolder) + "KvNetlib.dll", "MZ");
+    p.libraries.Register("KvNetlib.dll", {}, c.description);
+    Program program(p.services);  // no icons here: start-up stops right after the library
+    const std::string log = otherMachine.files.ReadFile(std::string(kFolder) + "debug.log").value_or("");
+    EXPECT_NE(log.find(": " + c.line + "\r\n"), std::string::npos) << log;
+  }
+}
+
 TEST_F(StartupTest, DebugSwitchIsFoundInAnyArgumentInAnyCase) {
   struct Case {
     std::vector<std::string> arguments;

@@ -8,16 +8,18 @@ namespace {
 
 class HeadlessLibrary : public Library {
  public:
-  HeadlessLibrary(HeadlessLibraries::SymbolTable symbols, std::vector<std::string>& lookups)
-      : m_symbols(std::move(symbols)), m_lookups(lookups) {}
+  HeadlessLibrary(HeadlessLibraries::SymbolTable symbols, std::string description, std::vector<std::string>& lookups)
+      : m_symbols(std::move(symbols)), m_description(std::move(description)), m_lookups(lookups) {}
   void* Symbol(const std::string& name) const override {
     m_lookups.push_back(name);
     const auto it = m_symbols.find(name);
     return it == m_symbols.end() ? nullptr : it->second;
   }
+  std::string Description() const override { return m_description; }
 
  private:
   HeadlessLibraries::SymbolTable m_symbols;
+  std::string m_description;
   std::vector<std::string>& m_lookups;
 };
 
@@ -32,11 +34,11 @@ std::unique_ptr<Library> HeadlessLibraries::Load(const std::string& fullPath) {
   m_loads.push_back(fullPath);
   const auto it = m_modules.find(FileNameKey(fullPath));
   if (it == m_modules.end() || !m_files.FileExists(fullPath)) return nullptr;
-  return std::make_unique<HeadlessLibrary>(it->second, m_lookups);
+  return std::make_unique<HeadlessLibrary>(it->second.symbols, it->second.description, m_lookups);
 }
 
-void HeadlessLibraries::Register(const std::string& dllName, SymbolTable symbols) {
-  m_modules[FileNameKey(dllName)] = std::move(symbols);
+void HeadlessLibraries::Register(const std::string& dllName, SymbolTable symbols, std::string description) {
+  m_modules[FileNameKey(dllName)] = {std::move(symbols), std::move(description)};
 }
 
 }  // namespace pontiro

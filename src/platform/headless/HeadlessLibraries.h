@@ -19,14 +19,19 @@ class HeadlessLibraries : public Libraries {
 
   std::unique_ptr<Library> Load(const std::string& fullPath) override;
 
-  void Register(const std::string& dllName, SymbolTable symbols);
+  // `description` stands for the description in the module's version record.
+  void Register(const std::string& dllName, SymbolTable symbols, std::string description = "");
   const std::vector<std::string>& Loads() const { return m_loads; }
   // The names looked up in any loaded library, in order.
   const std::vector<std::string>& Lookups() const { return m_lookups; }
 
  private:
   HeadlessFileSystem& m_files;
-  std::map<std::string, SymbolTable> m_modules;  // by upper-case file name
+  struct Module {
+    SymbolTable symbols;
+    std::string description;
+  };
+  std::map<std::string, Module> m_modules;  // by upper-case file name
   std::vector<std::string> m_loads;
   std::vector<std::string> m_lookups;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Windows tree of the widest word size this machine can run
-# under Wine and starts its Pontiro.exe: on the user's display when there is one, otherwise on a
-# virtual display, where it keeps running until Ctrl-C and a screenshot of the screen is kept up
-# to date in build/run-screenshot.png.
+# under Wine and starts its Pontiro.exe with the lab build of KvNetlib.dll: on the user's display
+# when there is one, otherwise on a virtual display, where it keeps running until Ctrl-C and a
+# screenshot of the screen is kept up to date in build/run-screenshot.png.
 # Arguments are passed on to Pontiro.exe (e.g. -DEBUG). PONTIRO_WINE_ARCH=32 (or 64) picks that
 # word size; PONTIRO_WINDOWS_BUILD names another build folder than build/win32 or build/win64.
 set -euo pipefail
@@ -28,10 +28,17 @@ configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 cmake -S . -B "$build" -G Ninja "${configure[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-exe=$root/$build/dist/Pontiro.exe
 driver=$root/$build/test-tools/e2e-driver.exe
 screenshot=$root/build/run-screenshot.png
-[ -f "$exe" ] || { echo "run.sh: $exe was not built" >&2; exit 1; }
+[ -f "$root/$build/dist/Pontiro.exe" ] || { echo "run.sh: $build/dist/Pontiro.exe was not built" >&2; exit 1; }
+# It runs from a copy of dist/ with the lab build of KvNetlib.dll (lab-netlib/), so that it acts
+# on the simulated network of KvNetlib.lab and never on this machine's accounts and shares. The
+# copy keeps its own Pontiro.ini, debug.log and KvNetlib.journal between runs.
+app=$root/$build/run-app
+mkdir -p "$app"
+cp -a "$root/$build/dist/." "$app/"
+cp -a "$root/$build/lab-netlib/." "$app/"
+exe=$app/Pontiro.exe
 
 trap wine_env_teardown EXIT
 trap 'exit 130' INT TERM
@@ -47,7 +54,7 @@ wine_env_use_prefix "$root/build/wine-prefix-win$bits"
 wine_env_start_server
 wine_env_start "$root/build/run-pontiro.log" "$exe" "$@"
 pid=$WINE_ENV_PID
-echo "Started the $bits-bit Pontiro.exe ($build/dist) under Wine."
+echo "Started the $bits-bit Pontiro.exe ($build/run-app: dist/ with the lab KvNetlib.dll) under Wine."
 
 if [ -z "$virtual" ]; then
   echo "Pontiro.exe runs on $DISPLAY: its icon is in the notification area. Ctrl-C stops it."

@@ -2,7 +2,8 @@
 # "-DEBUG" anywhere in any argument, in any letter case, makes the program write debug.log
 # beside it, one "yy/mm/dd hh:nn:ss: message" line per entry; otherwise there is no such file.
 # To have a line to look at, the copy's KvNetlib.dll lacks DeleteIP and the configuration file
-# names a stale context: start-up calls the absent entry point, and the log names it.
+# names a stale context: start-up calls the absent entry point, and the log names it. The log also
+# says which build of KvNetlib.dll runs (the lab one, read from its version record).
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
@@ -29,6 +30,8 @@ for argument in -DEBUG -debug /x-DeBuGy; do
   bad=$(grep -vE '^[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}: ' <<<"$lines" || true)
   [ -z "$bad" ] || e2e_fail "lines not in the form \"yy/mm/dd hh:nn:ss: message\":"$'\n'"$bad"
   grep -q 'DeleteIP' <<<"$lines" || e2e_fail "the log does not name the absent DeleteIP:"$'\n'"$lines"
+  grep -q ': KvNetlib.dll: KORVAT Pontiro network helper library (lab network' <<<"$lines" ||
+    e2e_fail "the log does not say that the lab build of KvNetlib.dll runs:"$'\n'"$lines"
   cp "$log" "$E2E_ARTIFACTS/debug-$E2E_RUNS.log"
 done
 

@@ -1,11 +1,11 @@
 # Sourced by every end-to-end test: a private copy of dist/, a virtual display, a prefix and a
 # wineserver of its own, the driver, and a teardown that always runs and keeps the artefacts.
-# ctest passes PONTIRO_SOURCE_DIR, E2E_WORD_SIZE (32 or 64), PONTIRO_DIST_DIR and E2E_DRIVER of
-# that word size's tree, E2E_PREFIX_TEMPLATE, E2E_ARTIFACTS.
+# ctest passes PONTIRO_SOURCE_DIR, E2E_WORD_SIZE (32 or 64), PONTIRO_DIST_DIR, E2E_LAB_NETLIB,
+# E2E_DRIVER and E2E_NETLIB_PROBE of that word size's tree, E2E_PREFIX_TEMPLATE, E2E_ARTIFACTS.
 set -euo pipefail
 
 E2E_NAME=$(basename "$0" _test.sh)
-: "${PONTIRO_SOURCE_DIR:?}" "${E2E_WORD_SIZE:?}" "${PONTIRO_DIST_DIR:?}" "${E2E_DRIVER:?}" "${E2E_PREFIX_TEMPLATE:?}" "${E2E_ARTIFACTS:?}"
+: "${PONTIRO_SOURCE_DIR:?}" "${E2E_WORD_SIZE:?}" "${PONTIRO_DIST_DIR:?}" "${E2E_LAB_NETLIB:?}" "${E2E_DRIVER:?}" "${E2E_PREFIX_TEMPLATE:?}" "${E2E_ARTIFACTS:?}"
 # shellcheck source=../../scripts/wine-env.sh
 source "$PONTIRO_SOURCE_DIR/scripts/wine-env.sh"
 # The user's language decides the texts; these tests expect English unless they force another.
@@ -43,6 +43,7 @@ e2e_setup() {
     e2e_fail "Pontiro.exe is missing in $PONTIRO_DIST_DIR: build $tree first"
   fi
   [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER: build $tree first"
+  [ -f "$E2E_LAB_NETLIB/KvNetlib.dll" ] || e2e_fail "no lab KvNetlib.dll in $E2E_LAB_NETLIB: build $tree first"
   rm -rf "$E2E_ARTIFACTS"
   mkdir -p "$E2E_ARTIFACTS"
   # Not named after the test: the program reads "-debug" in its own path as the debug switch.
@@ -57,8 +58,10 @@ e2e_setup() {
     wait "$sleeper" && kill -TERM "$test_shell"
   ) &
   E2E_WATCHDOG=$!
-  # Each test changes files beside the exe, so each works on its own copy.
+  # Each test changes files beside the exe, so each works on its own copy, and with the lab
+  # network: the real KvNetlib.dll would change this machine's accounts, shares and firewall.
   cp -a "$PONTIRO_DIST_DIR" "$E2E_WORK/app"
+  cp -a "$E2E_LAB_NETLIB/." "$E2E_WORK/app/"
   E2E_APP=$E2E_WORK/app
   wine_env_make_template "$E2E_PREFIX_TEMPLATE"
   wine_env_start_display

@@ -6,6 +6,7 @@
 //   refused <case>            a bad argument was turned down with the failure result
 //   NOT-REFUSED <case> ...    it was not (the probe then ends with code 1)
 //   call <entry point> = <result> <verdict>
+//   stub <entry point> ...    the system answered success for something that cannot succeed
 // where the verdict is "works", "unsupported" (the system answered "not supported" or "not
 // implemented": a stub) or "failed". Ends with code 2 when the library or an entry point is missing.
 #include <windows.h>
@@ -160,6 +161,12 @@ void RealCalls(const Api& a, const std::string& scratch) {
   Call("RemoveAccessRight(share)", shareRevoke, shareRevoke == 0);
   const int32_t unshared = a.RemoveSharedFolder(u"tnProbeShare$");
   Call("RemoveSharedFolder", unshared, unshared == 0);
+
+  // A share that was never made cannot be removed or given rights: success means a stub.
+  const int32_t removeUnknown = a.RemoveSharedFolder(u"tnNeverShared$");
+  if (removeUnknown == 0) std::printf("stub RemoveSharedFolder answers 0 for a share that does not exist\n");
+  const int32_t rightUnknown = a.AddAccessRight(u"tnNeverShared$", u"Everyone", 5);
+  if (rightUnknown == 0) std::printf("stub AddAccessRight(share) answers 0 for a share that does not exist\n");
 
   const int32_t folderRight = a.AddAccessRight(folder.c_str(), u"Everyone", 1);
   Call("AddAccessRight(folder)", folderRight, folderRight == 0);

@@ -80,9 +80,11 @@ void TfrmMain::FormCreate() {
   }
   netlib.Bind();
   // The lab build and the real one share a file name; the log says which one this run uses.
-  const std::string netlibDescription = netlib.Description();
-  m_program.Log().WriteDebugLog(std::string(Netlib::kFileName) + ": " +
-                                (netlibDescription.empty() ? "no version description" : netlibDescription));
+  if (m_program.Log().Enabled()) {
+    const std::string netlibDescription = netlib.Description();
+    m_program.Log().WriteDebugLog(std::string(Netlib::kFileName) + ": " +
+                                  (netlibDescription.empty() ? "no version description" : netlibDescription));
+  }
 
   for (auto [icon, file] : {std::pair{&iconOn, "Res\\net.ico"}, std::pair{&iconOff, "Res\\net_d.ico"}}) {
     *icon = os.notifyArea.LoadIcon(folder + file);

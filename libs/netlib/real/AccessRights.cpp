@@ -1,5 +1,7 @@
 #include "real/AccessRights.h"
 
+#include "real/Arguments.h"
+
 namespace kvnet {
 
 namespace {
@@ -12,15 +14,6 @@ void PutU16(std::vector<uint8_t>& out, std::size_t at, uint32_t value) {
 void PutU32(std::vector<uint8_t>& out, std::size_t at, uint32_t value) {
   PutU16(out, at, value & 0xFFFF);
   PutU16(out, at + 2, value >> 16);
-}
-
-bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 constexpr std::size_t kDescriptorHeader = 20;
@@ -44,8 +37,8 @@ Sid WorldSid() { return {1, {0}}; }
 Sid AdministratorsSid() { return {5, {32, 544}}; }
 
 std::optional<Sid> WellKnownAccount(std::u16string_view name) {
-  if (SameTextIgnoringCase(name, u"Everyone")) return WorldSid();
-  if (SameTextIgnoringCase(name, u"Administrators")) return AdministratorsSid();
+  if (EqualIgnoringAsciiCase(name, std::u16string_view(u"Everyone"))) return WorldSid();
+  if (EqualIgnoringAsciiCase(name, std::u16string_view(u"Administrators"))) return AdministratorsSid();
   return std::nullopt;
 }
 

@@ -34,6 +34,17 @@ std::optional<uint32_t> ParseIpv4(std::u16string_view text);
 std::optional<uint32_t> ParseMask(std::string_view text);
 std::string FormatIpv4(uint32_t address);
 
+// Equal but for the case of ASCII letters: account names, GUID texts.
+template <typename Char>
+bool EqualIgnoringAsciiCase(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
+  auto lower = [](Char c) { return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
 // "\\" followed by at least one character: a server or a UNC path.
 bool IsUncPath(std::u16string_view text);
 

@@ -1,5 +1,7 @@
 #include "real/FirewallRules.h"
 
+#include "real/Arguments.h"
+
 namespace kvnet {
 
 std::vector<FirewallRule> LinkFirewallRules() {
@@ -28,13 +30,6 @@ bool ShouldMakePrivate(bool onLinkAdapter, NetworkCategory category, uint32_t co
          (connectivity & (kConnectivityIpv4Internet | kConnectivityIpv6Internet)) == 0;
 }
 
-bool SameAdapterName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
+bool SameAdapterName(std::string_view a, std::string_view b) { return EqualIgnoringAsciiCase(a, b); }
 
 }  // namespace kvnet

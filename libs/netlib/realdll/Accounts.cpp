@@ -103,6 +103,9 @@ int32_t ChangeAccessRight(const std::wstring& object, const std::wstring& accoun
                                  nullptr, &rawDescriptor);
   if (status != ERROR_SUCCESS) return static_cast<int32_t>(status);
   LocalMemory<void> descriptor(rawDescriptor);
+  // No DACL (or a null one) lets everybody do everything: an explicit list made from it would
+  // lock out all but this account, and there is nothing to take away.
+  if (!oldDacl) return kSuccess;
 
   const AccessEntry entry = AccessFor(*objectKind, isFolder);
   EXPLICIT_ACCESSW access{};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "real/Arguments.h"
 #include "real/ResultCodes.h"
 #include "realdll/RealNetlib.h"
 
@@ -18,8 +19,6 @@ namespace {
 // work answers within some tens; 200 ms leaves a wide margin over that while a sweep of eight
 // silent hosts stays under two seconds.
 constexpr DWORD kPingTimeoutMs = 200;
-
-uint32_t HostOrder(IPAddr address) { return ntohl(address); }
 
 }  // namespace
 
@@ -41,8 +40,9 @@ std::vector<Adapter> ReadAdapters() {
     adapter.type = info->Type;
     adapter.name = info->AdapterName;
     for (const IP_ADDR_STRING* a = &info->IpAddressList; a; a = a->Next) {
-      const unsigned long value = inet_addr(a->IpAddress.String);
-      if (value != INADDR_NONE && value != 0) adapter.addresses.push_back(HostOrder(value));
+      const auto text = BoundedText(a->IpAddress.String, sizeof(a->IpAddress.String) - 1);
+      const auto value = text ? ParseIpv4(*text) : std::nullopt;
+      if (value && *value != 0) adapter.addresses.push_back(*value);
     }
     MIB_IFROW row{};
     row.dwIndex = info->Index;

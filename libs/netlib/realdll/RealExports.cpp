@@ -47,11 +47,6 @@ int32_t ChangeRight(const char16_t* object, const char16_t* account, uint32_t ob
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(instance);
-  return TRUE;
-}
-
 __declspec(dllexport) int32_t __stdcall AddIP(const char* address, const char* mask, uint32_t* context, uint32_t adapter) {
   return Guarded(kInvalidParameter, [&] {
     const auto ip = Address(address);

@@ -40,7 +40,10 @@ cp -a "$root/$build/dist/." "$app/"
 cp -a "$root/$build/lab-netlib/." "$app/"
 exe=$app/Pontiro.exe
 
-trap wine_env_teardown EXIT
+# The pause between screenshots is a child with the prefix in its environment: it ends first,
+# so the teardown finds only Wine's own processes.
+sleeper=
+trap 'kill $sleeper 2>/dev/null; wine_env_teardown' EXIT
 trap 'exit 130' INT TERM
 
 virtual=
@@ -72,7 +75,8 @@ while ! wine_env_gone "$pid"; do
   wine_env_screenshot "$screenshot.tmp.png" && mv "$screenshot.tmp.png" "$screenshot"
   # In the background, so that Ctrl-C is handled at once.
   sleep 5 &
-  wait $! || true
+  sleeper=$!
+  wait $sleeper || true
 done
 wait "$pid" || true
 echo "Pontiro.exe has ended."

@@ -82,7 +82,9 @@ TEST(CanvasTest, LinesStepOnePixelAlongTheLongerAxisNearestTheExactLineWithoutTh
         const bool alongX = std::abs(dx) >= std::abs(dy);
         const double t = alongX ? double(x - a.x) / dx : double(y - a.y) / dy;
         const double off = alongX ? std::abs(a.y + t * dy - y) : std::abs(a.x + t * dx - x);
-        EXPECT_TRUE(t >= 0 && t < 1 && off <= 0.5) << "seed " << seed << " pixel " << x << "," << y;
+        // A tie at exactly half a pixel may go either way; the tolerance keeps rounding out of it.
+        EXPECT_TRUE(t >= 0 && t < 1 && off <= 0.5 + 1e-9) << "seed " << seed << " line " << a.x << "," << a.y << " to " << b.x
+                                                           << "," << b.y << " pixel " << x << "," << y;
       }
     }
     EXPECT_EQ(lit, steps) << "seed " << seed << " round " << round;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lab/LabNetwork.h"
+#include "lab/Utf16.h"
 
 namespace labnet {
 namespace {
@@ -139,6 +140,82 @@ host 192.168.123.4 name PEER-B shares tnSecurFolder$ account bob_pn pw
   EXPECT_TRUE(lab.Rights().empty());
   EXPECT_TRUE(lab.LocalShares().empty());
   EXPECT_TRUE(lab.LocalUsers().empty());
+}
+
+// The incoming folder's two ways of sharing, asked from the network's side.
+TEST_F(LabNetworkTest, WhoMayEnterNeedsTheShareRightAndTheFolderRight) {
+  LabNetwork& lab = Make("adapter 0 media on");
+  const std::string folder = "C:\\Pontiro\\PontiroIncoming";
+  EXPECT_TRUE(lab.WhoMayEnter(folder).empty());
+
+  lab.AddUser(u"tnNetUser", u"pw");
+  lab.AddUser(u"alice_pn", u"pw");
+  // Doubled backslashes, another case and a trailing backslash name the same folder.
+  lab.ShareFolder(u"tnSharedFolder$", u"C:\\Pontiro\\\\PontiroIncoming");
+  lab.AddAccessRight(u"tnSharedFolder$", u"tnNetUser", kShareObject);
+  EXPECT_TRUE(lab.WhoMayEnter(folder).empty());  // the share alone is not enough
+  lab.AddAccessRight(u"c:\\pontiro\\pontiroincoming\\", u"tnNetUser", kFileObject);
+  lab.AddAccessRight(u"C:\\Pontiro\\PontiroIncoming", u"alice_pn", kFileObject);
+  EXPECT_EQ(lab.WhoMayEnter(folder), (std::set<std::string>{"tnNetUser"}));
+  EXPECT_EQ(lab.RightHolders(folder, kFileObject), (std::set<std::string>{"alice_pn", "tnNetUser"}));
+
+  lab.AddAccessRight(u"tnSharedFolder$", u"Everyone", kShareObject);
+  lab.AddAccessRight(u"C:\\Pontiro\\PontiroIncoming", u"Everyone", kFileObject);
+  EXPECT_EQ(lab.WhoMayEnter(folder), (std::set<std::string>{"Everyone", "tnNetUser"}));
+  lab.RemoveAccessRight(u"C:\\Pontiro\\PontiroIncoming", u"everyone", kFileObject);
+  EXPECT_EQ(lab.WhoMayEnter(folder), (std::set<std::string>{"tnNetUser"}));
+
+  // Removing the share takes its permissions with it.
+  lab.RemoveSharedFolder(u"TNSHAREDFOLDER$");
+  EXPECT_TRUE(lab.WhoMayEnter(folder).empty());
+  EXPECT_EQ(lab.RightHolders(folder, kFileObject), (std::set<std::string>{"alice_pn", "tnNetUser"}));
+}
+
+TEST_F(LabNetworkTest, ARightBelongsToTheAccountNotToItsName) {
+  LabNetwork& lab = Make("adapter 0 media on");
+  lab.AddUser(u"tnNetUser", u"pw");
+  lab.AddAccessRight(u"C:\\in\\a.txt", u"tnNetUser", kFileObject);
+  EXPECT_EQ(lab.RightHolders("C:\\in\\a.txt", kFileObject), (std::set<std::string>{"tnNetUser"}));
+  EXPECT_EQ(lab.DelUser(u"tnNetUser"), 0);
+  EXPECT_EQ(lab.DelUser(u"tnNetUser"), LabNetwork::kUserNotFound);
+  EXPECT_TRUE(lab.RightHolders("C:\\in\\a.txt", kFileObject).empty());
+  EXPECT_EQ(lab.AddAccessRight(u"C:\\in\\a.txt", u"tnNetUser", kFileObject), LabNetwork::kNoneMapped);
+  // The same name again is a new account: the old right does not come back with it.
+  lab.AddUser(u"tnNetUser", u"pw");
+  EXPECT_TRUE(lab.RightHolders("C:\\in\\a.txt", kFileObject).empty());
+  EXPECT_TRUE(lab.Rights().empty());
+}
+
+TEST_F(LabNetworkTest, AddUserRefusesDuplicatesAndShortPasswords) {
+  LabNetwork& lab = Make("option minpassword 6");
+  struct Case {
+    const char16_t* user;
+    const char16_t* password;
+    int32_t result;
+  };
+  for (Case c : {Case{u"bob_pn", u"12345", LabNetwork::kPasswordTooShort}, Case{u"bob_pn", u"123456", 0},
+                 Case{u"BOB_PN", u"123456", LabNetwork::kUserExists}, Case{u"Everyone", u"123456", LabNetwork::kUserExists},
+                 Case{u"", u"123456", LabNetwork::kInvalidParameter}}) {
+    EXPECT_EQ(lab.AddUser(c.user, c.password), c.result) << ToUtf8(c.user) << " " << ToUtf8(c.password);
+  }
+  EXPECT_EQ(lab.LocalUsers(), (std::map<std::string, std::string>{{"bob_pn", "123456"}}));
+  EXPECT_EQ(lab.ShareFolder(u"tnSecurFolder$", u"C:\\x"), 0);
+  EXPECT_EQ(lab.ShareFolder(u"tnsecurfolder$", u"C:\\y"), LabNetwork::kDuplicateShare);
+}
+
+TEST_F(LabNetworkTest, AccessReportListsAccountsSharesRightsAndEntrantsButNoPassword) {
+  LabNetwork& lab = Make("");
+  lab.AddUser(u"tnNetUser", u"TopSecret");
+  lab.ShareFolder(u"tnSharedFolder$", u"C:\\in");
+  lab.AddAccessRight(u"tnSharedFolder$", u"tnNetUser", kShareObject);
+  lab.AddAccessRight(u"C:\\in", u"tnNetUser", kFileObject);
+  EXPECT_EQ(lab.AccessReport(),
+            "user tnNetUser\n"
+            "share tnSharedFolder$ C:\\in\n"
+            "right 1 C:\\in tnNetUser\n"
+            "right 5 tnSharedFolder$ tnNetUser\n"
+            "enter C:\\in: tnNetUser\n");
+  for (const std::string& line : lab.Journal()) EXPECT_EQ(line.find("TopSecret"), std::string::npos) << line;
 }
 
 TEST_F(LabNetworkTest, XpFirewallKeepsItsByte) {

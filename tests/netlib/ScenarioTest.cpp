@@ -15,6 +15,7 @@ host 192.168.123.3 answers name PEER-A shares tnSharedFolder$,tnSecurFolder$ acc
 host 192.168.123.4 silent
 option result AddIP 5 call 2
 option xpfirewall 1
+option minpassword 8
 )");
   ASSERT_EQ(s.adapters.size(), 2u);
   EXPECT_TRUE(s.adapters[0].mediaAtStart);
@@ -35,6 +36,7 @@ option xpfirewall 1
   EXPECT_EQ(s.forcedResults[0].result, 5);
   EXPECT_EQ(s.forcedResults[0].onlyCall, 2);
   EXPECT_EQ(s.xpFirewall, 1);
+  EXPECT_EQ(s.minPasswordLength, 8u);
 }
 
 TEST(ScenarioTest, ReadsAWindowsFileWithByteOrderMarkAndCrLf) {
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"option result AddIP 5 call 0", 1, "counts from 1"},
                     BrokenCase{"option result AddIP", 1, "option result <entry point>"},
                     BrokenCase{"option speed 5", 1, "unknown option"},
-                    BrokenCase{"option xpfirewall 256", 1, "0 to 255"}));
+                    BrokenCase{"option xpfirewall 256", 1, "0 to 255"},
+                    BrokenCase{"option minpassword", 1, "option minpassword <length>"},
+                    BrokenCase{"option minpassword 128", 1, "0 to 127"}));
 
 }  // namespace
 }  // namespace labnet

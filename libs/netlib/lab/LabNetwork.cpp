@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 #include "lab/Utf16.h"
 
@@ -54,6 +55,35 @@ bool SplitRemote(const std::string& remote, std::string& server, std::string& sh
   share = remote.substr(slash + 1);
   return !share.empty() && share.find('\\') == std::string::npos;
 }
+
+std::string Folded(std::string text) {
+  for (char& c : text) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
+// A path as the system compares it: case folded, runs of backslashes after the first character
+// made one, no trailing backslash (a drive root keeps its own).
+std::string FoldedPath(const std::string& path) {
+  std::string folded;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '\\' && i > 1 && folded.ends_with('\\')) {
+      continue;
+    }
+    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
+  }
+  if (folded.size() > 3 && folded.ends_with('\\')) {
+    folded.pop_back();
+  }
+  return folded;
+}
+
+std::string ObjectKey(const std::string& object, uint32_t objectType) {
+  return objectType == kFileObject ? FoldedPath(object) : Folded(object);
+}
+
+constexpr uint32_t kEveryoneIdentity = 1;
 
 }  // namespace
 
@@ -144,8 +174,12 @@ int32_t LabNetwork::AddUser(const char16_t* user, const char16_t* password) {
   if (!Forced("AddUser", result)) {
     if (user == nullptr || password == nullptr || *user == 0) {
       result = kInvalidParameter;
+    } else if (m_users.contains(Folded(ToUtf8(user))) || Folded(ToUtf8(user)) == Folded(kEveryone)) {
+      result = kUserExists;
+    } else if (std::u16string_view(password).size() < m_scenario.minPasswordLength) {
+      result = kPasswordTooShort;
     } else {
-      m_users[ToUtf8(user)] = ToUtf8(password);
+      m_users[Folded(ToUtf8(user))] = LocalUser{ToUtf8(user), ToUtf8(password), m_nextIdentity++};
     }
   }
   Record("AddUser(" + Quoted(user) + ", " + Hidden(password) + ") = " + std::to_string(result));
@@ -154,10 +188,10 @@ int32_t LabNetwork::AddUser(const char16_t* user, const char16_t* password) {
 
 int32_t LabNetwork::DelUser(const char16_t* user) {
   std::lock_guard lock(m_mutex);
-  constexpr int32_t kUserNotFound = 2221;
   int32_t result = 0;
   if (!Forced("DelUser", result)) {
-    result = m_users.erase(ToUtf8(user)) != 0 ? 0 : kUserNotFound;
+    // The account's rights stay behind in the objects, held by an identity nobody has any more.
+    result = m_users.erase(Folded(ToUtf8(user))) != 0 ? 0 : kUserNotFound;
   }
   Record("DelUser(" + Quoted(user) + ") = " + std::to_string(result));
   return result;
@@ -169,6 +203,8 @@ int32_t LabNetwork::ShareFolder(const char16_t* share, const char16_t* path) {
   if (!Forced("ShareFolder", result)) {
     if (share == nullptr || path == nullptr || *share == 0) {
       result = kInvalidParameter;
+    } else if (std::ranges::any_of(m_shares, [&](const auto& s) { return Folded(s.first) == Folded(ToUtf8(share)); })) {
+      result = kDuplicateShare;
     } else {
       m_shares[ToUtf8(share)] = ToUtf8(path);
     }
@@ -181,7 +217,13 @@ int32_t LabNetwork::RemoveSharedFolder(const char16_t* share) {
   std::lock_guard lock(m_mutex);
   int32_t result = 0;
   if (!Forced("RemoveSharedFolder", result)) {
-    result = m_shares.erase(ToUtf8(share)) != 0 ? 0 : kShareNotFound;
+    result = std::erase_if(m_shares, [&](const auto& s) { return Folded(s.first) == Folded(ToUtf8(share)); }) != 0
+                 ? 0
+                 : kShareNotFound;
+    // A share's permissions go with it.
+    if (result == 0) {
+      m_rights.erase({kShareObject, Folded(ToUtf8(share))});
+    }
   }
   Record("RemoveSharedFolder(" + Quoted(share) + ") = " + std::to_string(result));
   return result;
@@ -259,7 +301,13 @@ int32_t LabNetwork::AddAccessRight(const char16_t* object, const char16_t* accou
   std::lock_guard lock(m_mutex);
   int32_t result = 0;
   if (!Forced("AddAccessRight", result)) {
-    m_rights.insert({ToUtf8(object), ToUtf8(account), objectType});
+    if (object == nullptr || *object == 0) {
+      result = kInvalidParameter;
+    } else if (uint32_t identity = Identity(ToUtf8(account)); identity == 0) {
+      result = kNoneMapped;
+    } else {
+      m_rights[{objectType, ObjectKey(ToUtf8(object), objectType)}].try_emplace(identity, ToUtf8(object));
+    }
   }
   Record("AddAccessRight(" + Quoted(object) + ", " + Quoted(account) + ", " + std::to_string(objectType) +
          ") = " + std::to_string(result));
@@ -270,7 +318,13 @@ int32_t LabNetwork::RemoveAccessRight(const char16_t* object, const char16_t* ac
   std::lock_guard lock(m_mutex);
   int32_t result = 0;
   if (!Forced("RemoveAccessRight", result)) {
-    m_rights.erase({ToUtf8(object), ToUtf8(account), objectType});
+    if (object == nullptr || *object == 0) {
+      result = kInvalidParameter;
+    } else if (uint32_t identity = Identity(ToUtf8(account)); identity == 0) {
+      result = kNoneMapped;
+    } else if (auto found = m_rights.find({objectType, ObjectKey(ToUtf8(object), objectType)}); found != m_rights.end()) {
+      found->second.erase(identity);
+    }
   }
   Record("RemoveAccessRight(" + Quoted(object) + ", " + Quoted(account) + ", " + std::to_string(objectType) +
          ") = " + std::to_string(result));
@@ -345,7 +399,11 @@ std::vector<AddressInPlace> LabNetwork::Addresses() const {
 
 std::map<std::string, std::string> LabNetwork::LocalUsers() const {
   std::lock_guard lock(m_mutex);
-  return m_users;
+  std::map<std::string, std::string> users;
+  for (const auto& [key, user] : m_users) {
+    users[user.name] = user.password;
+  }
+  return users;
 }
 
 std::map<std::string, std::string> LabNetwork::LocalShares() const {
@@ -355,7 +413,100 @@ std::map<std::string, std::string> LabNetwork::LocalShares() const {
 
 std::set<AccessRight> LabNetwork::Rights() const {
   std::lock_guard lock(m_mutex);
-  return m_rights;
+  std::set<AccessRight> rights;
+  for (const auto& [object, holders] : m_rights) {
+    for (const auto& [identity, shown] : holders) {
+      if (identity == kEveryoneIdentity) {
+        rights.insert({shown, kEveryone, object.first});
+      }
+      for (const auto& [key, user] : m_users) {
+        if (user.identity == identity) {
+          rights.insert({shown, user.name, object.first});
+        }
+      }
+    }
+  }
+  return rights;
+}
+
+std::set<std::string> LabNetwork::RightHolders(const std::string& object, uint32_t objectType) const {
+  std::lock_guard lock(m_mutex);
+  return HoldersLocked(ObjectKey(object, objectType), objectType);
+}
+
+std::set<std::string> LabNetwork::WhoMayEnter(const std::string& folder) const {
+  std::lock_guard lock(m_mutex);
+  return WhoMayEnterLocked(folder);
+}
+
+std::string LabNetwork::AccessReport() const {
+  std::set<AccessRight> rights = Rights();
+  std::lock_guard lock(m_mutex);
+  std::ostringstream report;
+  for (const auto& [key, user] : m_users) {
+    report << "user " << user.name << "\n";
+  }
+  for (const auto& [share, path] : m_shares) {
+    report << "share " << share << " " << path << "\n";
+  }
+  for (const auto& [object, account, type] : rights) {
+    report << "right " << type << " " << object << " " << account << "\n";
+  }
+  std::set<std::string> folders;
+  for (const auto& [share, path] : m_shares) {
+    folders.insert(path);
+  }
+  for (const std::string& folder : folders) {
+    report << "enter " << folder << ":";
+    for (const std::string& account : WhoMayEnterLocked(folder)) {
+      report << " " << account;
+    }
+    report << "\n";
+  }
+  return report.str();
+}
+
+uint32_t LabNetwork::Identity(const std::string& account) const {
+  if (Folded(account) == Folded(kEveryone)) {
+    return kEveryoneIdentity;
+  }
+  auto found = m_users.find(Folded(account));
+  return found == m_users.end() ? 0 : found->second.identity;
+}
+
+std::set<std::string> LabNetwork::HoldersLocked(const std::string& key, uint32_t objectType) const {
+  std::set<std::string> holders;
+  auto found = m_rights.find({objectType, key});
+  if (found == m_rights.end()) {
+    return holders;
+  }
+  for (const auto& [identity, shown] : found->second) {
+    if (identity == kEveryoneIdentity) {
+      holders.insert(kEveryone);
+    }
+    for (const auto& [name, user] : m_users) {
+      if (user.identity == identity) {
+        holders.insert(user.name);
+      }
+    }
+  }
+  return holders;
+}
+
+std::set<std::string> LabNetwork::WhoMayEnterLocked(const std::string& folder) const {
+  std::set<std::string> onFolder = HoldersLocked(FoldedPath(folder), kFileObject);
+  std::set<std::string> entrants;
+  for (const auto& [share, path] : m_shares) {
+    if (FoldedPath(path) != FoldedPath(folder)) {
+      continue;
+    }
+    for (const std::string& account : HoldersLocked(Folded(share), kShareObject)) {
+      if (onFolder.contains(account)) {
+        entrants.insert(account);
+      }
+    }
+  }
+  return entrants;
 }
 
 std::set<std::string> LabNetwork::Connections() const {

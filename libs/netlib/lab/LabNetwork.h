@@ -1,6 +1,12 @@
 #pragma once
 // A simulated link network behind the 19 entry points of the network helper library: adapters
-// whose media comes and goes, peers that answer pings, address contexts, and a journal of calls.
+// whose media comes and goes, peers that answer pings, address contexts, this computer's local
+// accounts, shares and access rights, and a journal of calls.
+//
+// Accounts are kept as the system keeps them: a right belongs to the account it was granted to,
+// not to its name, so an account deleted and created again under the same name starts without
+// rights. "Everyone" always exists. Folder paths compare as the system compares them: without
+// regard to case, doubled backslashes and a trailing backslash.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +32,10 @@ struct AddressInPlace {
 // A right granted by AddAccessRight: object, account, object type.
 using AccessRight = std::tuple<std::string, std::string, uint32_t>;
 
+// Object kinds of the rights calls: a file or folder path, a share name.
+inline constexpr uint32_t kFileObject = 1;
+inline constexpr uint32_t kShareObject = 5;
+
 class LabNetwork {
  public:
   using Clock = std::function<int64_t()>;  // milliseconds
@@ -39,6 +49,12 @@ class LabNetwork {
   static constexpr int32_t kBadNetName = 67;
   static constexpr int32_t kLogonFailure = 1326;
   static constexpr int32_t kShareNotFound = 2310;
+  static constexpr int32_t kUserExists = 2224;
+  static constexpr int32_t kUserNotFound = 2221;
+  static constexpr int32_t kPasswordTooShort = 2245;
+  static constexpr int32_t kDuplicateShare = 2118;
+  static constexpr int32_t kNoneMapped = 1332;  // no account of that name
+  static constexpr const char* kEveryone = "Everyone";
 
   LabNetwork(Scenario scenario, Clock now, JournalSink sink = {});
 
@@ -69,7 +85,16 @@ class LabNetwork {
   std::vector<AddressInPlace> Addresses() const;
   std::map<std::string, std::string> LocalUsers() const;   // user -> password
   std::map<std::string, std::string> LocalShares() const;  // share -> path
+  // The rights held by accounts that exist now, objects as first named.
   std::set<AccessRight> Rights() const;
+  // The existing accounts (and "Everyone") that hold the right on the object.
+  std::set<std::string> RightHolders(const std::string& object, uint32_t objectType) const;
+  // Who may enter the folder from the network: the accounts holding the right on a share of
+  // that folder and on the folder itself. Empty when the folder is not shared.
+  std::set<std::string> WhoMayEnter(const std::string& folder) const;
+  // Accounts (no passwords), shares, rights and who may enter each shared folder, one per line,
+  // sorted: what an end-to-end test reads from the lab library's state file.
+  std::string AccessReport() const;
   std::set<std::string> Connections() const;
   uint8_t XpFirewall() const;
 
@@ -81,6 +106,16 @@ class LabNetwork {
   const HostSpec* FindHostByServer(const std::string& server) const;
   bool Forced(const char* entryPoint, int32_t& result);
   void Record(std::string line);
+  // The identity of an account of that name now; 0 when there is none.
+  uint32_t Identity(const std::string& account) const;
+  std::set<std::string> HoldersLocked(const std::string& key, uint32_t objectType) const;
+  std::set<std::string> WhoMayEnterLocked(const std::string& folder) const;
+
+  struct LocalUser {
+    std::string name;
+    std::string password;
+    uint32_t identity = 0;
+  };
 
   mutable std::mutex m_mutex;
   Scenario m_scenario;
@@ -90,9 +125,11 @@ class LabNetwork {
   std::map<std::string, int> m_calls;
   uint32_t m_nextContext = 1;
   std::vector<AddressInPlace> m_addresses;
-  std::map<std::string, std::string> m_users;
+  std::map<std::string, LocalUser> m_users;  // by name as the system folds it
+  uint32_t m_nextIdentity = 1000;
   std::map<std::string, std::string> m_shares;
-  std::set<AccessRight> m_rights;
+  // (object type, object as the system compares it) -> identities holding the right
+  std::map<std::pair<uint32_t, std::string>, std::map<uint32_t, std::string>> m_rights;
   std::set<std::string> m_connections;
   std::u16string m_lastName;  // what GetCompuerNameFromIPAddr handed out; valid until its next call
 };

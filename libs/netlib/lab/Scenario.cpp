@@ -181,8 +181,19 @@ class Parser {
     m_scenario.hosts.push_back(host);
   }
 
-  // option result <entry point> <value> [call <n>] | option xpfirewall <byte>
+  // option result <entry point> <value> [call <n>] | option xpfirewall <byte> | option minpassword <n>
   void Option(const std::vector<std::string>& w) {
+    if (w.size() >= 2 && w[1] == "minpassword") {
+      if (w.size() != 3) {
+        Fail("expected \"option minpassword <length>\"");
+      }
+      int64_t value = Integer(w[2], "the password length");
+      if (value < 0 || value > 127) {
+        Fail("the password length must be 0 to 127");
+      }
+      m_scenario.minPasswordLength = static_cast<uint32_t>(value);
+      return;
+    }
     if (w.size() >= 2 && w[1] == "xpfirewall") {
       if (w.size() != 3) {
         Fail("expected \"option xpfirewall <0..255>\"");
@@ -195,7 +206,7 @@ class Parser {
       return;
     }
     if (w.size() < 2 || w[1] != "result") {
-      Fail("unknown option (expected \"option result ...\" or \"option xpfirewall ...\")");
+      Fail("unknown option (expected \"option result ...\", \"option xpfirewall ...\" or \"option minpassword ...\")");
     }
     if (w.size() != 4 && w.size() != 6) {
       Fail("expected \"option result <entry point> <value> [call <n>]\"");

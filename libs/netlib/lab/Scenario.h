@@ -47,6 +47,8 @@ struct Scenario {
   std::vector<HostSpec> hosts;
   std::vector<ForcedResult> forcedResults;
   uint8_t xpFirewall = 0;
+  // AddUser refuses shorter passwords with the password-policy status (2245); 0: any length.
+  uint32_t minPasswordLength = 0;
 
   // The network a lab without a scenario file runs: one adapter with media, nobody else.
   static Scenario Default();

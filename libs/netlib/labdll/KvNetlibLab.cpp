@@ -1,5 +1,6 @@
 // The lab build of KvNetlib.dll: the lab network configured by "KvNetlib.lab" beside the DLL,
-// every call appended to "KvNetlib.journal" beside it.
+// every call appended to "KvNetlib.journal" beside it, and after each account, share or rights
+// call the accounts, shares, rights and who may enter which folder in "KvNetlib.state".
 #include <windows.h>
 
 #include <cstdint>
@@ -62,6 +63,21 @@ labnet::LabNetwork& Lab() {
   return *g_lab;
 }
 
+// Written to a side file and renamed over the old one, so a reader never sees half of it.
+template <typename Result>
+Result WithState(Result result) {
+  static std::mutex writing;  // the rights pass calls from a thread of its own
+  std::lock_guard lock(writing);
+  std::filesystem::path folder = DllFolder();
+  std::filesystem::path written = folder / "KvNetlib.state.new";
+  {
+    std::ofstream(written, std::ios::binary | std::ios::trunc) << g_lab->AccessReport();
+  }
+  std::error_code ignored;
+  std::filesystem::rename(written, folder / "KvNetlib.state", ignored);
+  return result;
+}
+
 }  // namespace
 
 extern "C" {
@@ -89,17 +105,17 @@ __declspec(dllexport) uint32_t __stdcall GetConnectedNicCount() { return Lab().G
 __declspec(dllexport) int32_t __stdcall GetNicStatus(uint32_t adapter) { return Lab().GetNicStatus(adapter); }
 
 __declspec(dllexport) int32_t __stdcall AddUser(const char16_t* user, const char16_t* password) {
-  return Lab().AddUser(user, password);
+  return WithState(Lab().AddUser(user, password));
 }
 
-__declspec(dllexport) int32_t __stdcall DelUser(const char16_t* user) { return Lab().DelUser(user); }
+__declspec(dllexport) int32_t __stdcall DelUser(const char16_t* user) { return WithState(Lab().DelUser(user)); }
 
 __declspec(dllexport) int32_t __stdcall ShareFolder(const char16_t* share, const char16_t* path) {
-  return Lab().ShareFolder(share, path);
+  return WithState(Lab().ShareFolder(share, path));
 }
 
 __declspec(dllexport) int32_t __stdcall RemoveSharedFolder(const char16_t* share) {
-  return Lab().RemoveSharedFolder(share);
+  return WithState(Lab().RemoveSharedFolder(share));
 }
 
 __declspec(dllexport) const char16_t* __stdcall GetCompuerNameFromIPAddr(const char16_t* address) {
@@ -119,12 +135,12 @@ __declspec(dllexport) int32_t __stdcall DelNetUse(const char16_t* connection) { 
 
 __declspec(dllexport) int32_t
     __stdcall AddAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType) {
-  return Lab().AddAccessRight(object, account, objectType);
+  return WithState(Lab().AddAccessRight(object, account, objectType));
 }
 
 __declspec(dllexport) int32_t
     __stdcall RemoveAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType) {
-  return Lab().RemoveAccessRight(object, account, objectType);
+  return WithState(Lab().RemoveAccessRight(object, account, objectType));
 }
 
 __declspec(dllexport) int32_t __stdcall SetVistaWindowsFirewall() { return Lab().SetVistaWindowsFirewall(); }

@@ -6,6 +6,7 @@ namespace pontiro {
 
 Control::Control(Control* parent) : m_parent(parent) {
   if (m_parent) {
+    m_tabOrder = static_cast<int>(m_parent->m_children.size());
     m_parent->m_children.push_back(this);
     m_font = m_parent->m_font;
   }
@@ -156,6 +157,30 @@ void Control::Click() {
 
 void Control::DblClick() {
   if (OnDblClick) OnDblClick(*this);
+}
+
+namespace {
+
+void CollectTabStops(Control& control, std::vector<Control*>& into) {
+  std::vector<Control*> children = control.Children();
+  std::ranges::stable_sort(children, {}, &Control::TabOrder);
+  for (Control* child : children) {
+    if (child->TabStop() && child->CanFocus()) into.push_back(child);
+    if (child->Visible() && child->Enabled()) CollectTabStops(*child, into);
+  }
+}
+
+}  // namespace
+
+Control* NextTabControl(Control& root, Control* current, bool forward) {
+  std::vector<Control*> stops;
+  CollectTabStops(root, stops);
+  if (stops.empty()) return nullptr;
+  auto at = std::ranges::find(stops, current);
+  if (at == stops.end()) return forward ? stops.front() : stops.back();
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  const std::ptrdiff_t index = at - stops.begin();
+  return stops[static_cast<size_t>((index + (forward ? 1 : count - 1)) % count)];
 }
 
 void Control::Repaint() {

@@ -16,9 +16,16 @@
 namespace pontiro {
 
 enum class MouseButton { Left, Right, Middle };
+// The pointer's shape over a control.
+enum class Cursor { Default, HandPoint };
+// Which of the system's own controls stands for a control on Windows; None: we paint it.
+enum class NativeKind { None, Edit, RadioButton };
 
+inline constexpr int kKeyBack = 8;
+inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyShift = 16;
 
 class Control {
  public:
@@ -54,11 +61,17 @@ class Control {
   virtual void SetEnabled(bool enabled);
   bool TabStop() const { return m_tabStop; }
   void SetTabStop(bool tabStop) { m_tabStop = tabStop; }
+  // The place in its parent's tab order; controls made later come later until told otherwise.
+  int TabOrder() const { return m_tabOrder; }
+  void SetTabOrder(int order) { m_tabOrder = order; }
   virtual bool IsWindowed() const { return true; }
   // A pointer-transparent control never receives pointer input: the pointer acts on whatever
   // lies below it (its parent, for a picture laid over a control).
   bool PointerTransparent() const { return m_pointerTransparent; }
   void SetPointerTransparent(bool transparent) { m_pointerTransparent = transparent; }
+  virtual NativeKind Native() const { return NativeKind::None; }
+  Cursor GetCursor() const { return m_cursor; }
+  void SetCursor(Cursor cursor) { m_cursor = cursor; }
 
   const std::string& Text() const { return m_text; }
   virtual void SetText(const std::string& text);
@@ -120,9 +133,15 @@ class Control {
   bool m_enabled = true;
   bool m_tabStop = false;
   bool m_pointerTransparent = false;
+  int m_tabOrder = 0;
+  Cursor m_cursor = Cursor::Default;
   std::string m_text;
   Font m_font;
   std::optional<Region> m_windowRegion;
 };
+
+// The control that Tab (or Shift+Tab) moves the focus to from `current`: the next focusable
+// tab stop in tab order, parents before their children, wrapping around; null when none.
+Control* NextTabControl(Control& root, Control* current, bool forward);
 
 }  // namespace pontiro

@@ -25,6 +25,8 @@ class ControlHost {
   virtual void WindowRegionChanged(Control& control, bool redraw) = 0;
   virtual void BoundsChanged(Control& control) = 0;
   virtual void EnabledChanged(Control& control) = 0;
+  // A control that the system shows with its own control changed its text or check state.
+  virtual void NativeStateChanged(Control& control) { (void)control; }
   // The control goes away with its descendants (they lose their parent and so their host): the
   // host forgets all of them as focus, capture or press target.
   virtual void ControlRemoved(Control& control) = 0;

@@ -14,6 +14,7 @@ struct Font {
   uint8_t charset = kDefaultCharset;
   uint32_t color = 0;  // red in the low byte
   bool bold = false;
+  bool underline = false;
   bool operator==(const Font&) const = default;
 };
 

@@ -7,7 +7,21 @@ void Label::Paint(Canvas& canvas) {
   canvas.SelectFont(GetFont());
   const ControlHost* host = Host();
   canvas.SetTextColor(host ? host->Colors().Resolve(static_cast<Color>(GetFont().color)) : static_cast<Color>(GetFont().color));
-  canvas.DrawText({0, 0, Width(), Height()}, Text(), kDrawTextSingleLine);
+  unsigned flags = m_wordWrap ? kDrawTextWordBreak : kDrawTextSingleLine;
+  if (m_alignment == Alignment::Right) flags |= kDrawTextRight;
+  canvas.DrawText({0, 0, Width(), Height()}, Text(), flags);
+}
+
+void Label::SetAlignment(Alignment alignment) {
+  if (alignment == m_alignment) return;
+  m_alignment = alignment;
+  Repaint();
+}
+
+void Label::SetWordWrap(bool wrap) {
+  if (wrap == m_wordWrap) return;
+  m_wordWrap = wrap;
+  Repaint();
 }
 
 }  // namespace pontiro

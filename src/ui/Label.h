@@ -1,8 +1,12 @@
 #pragma once
-// A graphic control that shows one line of text in its font's colour on a transparent background.
+// A graphic control that shows text in its font's colour on a transparent background: one line,
+// or wrapped at word ends; left- or right-aligned. With the hand cursor and an underlined blue
+// font, and a click handler, it works as a link.
 #include "ui/Control.h"
 
 namespace pontiro {
+
+enum class Alignment { Left, Right };
 
 class Label : public Control {
  public:
@@ -10,6 +14,15 @@ class Label : public Control {
 
   bool IsWindowed() const override { return false; }
   void Paint(Canvas& canvas) override;
+
+  Alignment GetAlignment() const { return m_alignment; }
+  void SetAlignment(Alignment alignment);
+  bool WordWrap() const { return m_wordWrap; }
+  void SetWordWrap(bool wrap);
+
+ private:
+  Alignment m_alignment = Alignment::Left;
+  bool m_wordWrap = false;
 };
 
 }  // namespace pontiro

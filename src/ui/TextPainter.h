@@ -9,6 +9,8 @@
 namespace pontiro {
 
 inline constexpr unsigned kDrawTextCenter = 0x01;
+inline constexpr unsigned kDrawTextRight = 0x02;
+inline constexpr unsigned kDrawTextWordBreak = 0x10;
 inline constexpr unsigned kDrawTextVCenter = 0x04;
 inline constexpr unsigned kDrawTextSingleLine = 0x20;
 

@@ -95,6 +95,8 @@ void HeadlessControlHost::MouseDown(int x, int y, MouseButton button) {
     m_lastPress = dbl ? Press{} : Press{target, m_now, x, y};
     m_pressed = dbl ? nullptr : target;
     if (dbl) target->DblClick();
+    // The system's own controls take the focus when pressed.
+    if (target->Native() != NativeKind::None && target->CanFocus()) SetFocusedControl(target);
   }
   Deliver(*target, x, y, [button](Control& c, int cx, int cy) { c.MouseDown(button, cx, cy); });
 }
@@ -115,7 +117,11 @@ void HeadlessControlHost::MouseUp(int x, int y, MouseButton button) {
 }
 
 void HeadlessControlHost::KeyDown(int key) {
+  if (key == kKeyShift) m_shift = true;
   if (m_focus) m_focus->KeyDown(key);
+  if (key == kKeyTab) {
+    if (Control* next = NextTabControl(m_root, m_focus, !m_shift)) SetFocusedControl(next);
+  }
 }
 
 void HeadlessControlHost::KeyPress(char key) {
@@ -123,13 +129,24 @@ void HeadlessControlHost::KeyPress(char key) {
 }
 
 void HeadlessControlHost::KeyUp(int key) {
+  if (key == kKeyShift) m_shift = false;
   if (m_focus) m_focus->KeyUp(key);
 }
 
 void HeadlessControlHost::PressKey(int key) {
   KeyDown(key);
-  if (key == kKeySpace || key == kKeyEnter || (key >= 0x20 && key < 0x7F)) KeyPress(static_cast<char>(key));
+  if (key == kKeySpace || key == kKeyEnter || key == kKeyBack || (key >= 0x20 && key < 0x7F))
+    KeyPress(static_cast<char>(key));
   KeyUp(key);
+}
+
+void HeadlessControlHost::Type(const std::string& text) {
+  for (char c : text) PressKey(static_cast<unsigned char>(c));
+}
+
+Cursor HeadlessControlHost::CursorAt(int x, int y) const {
+  const Control* control = ControlAt(x, y);
+  return control ? control->GetCursor() : Cursor::Default;
 }
 
 int HeadlessControlHost::Invalidations(Control& control) const {

@@ -43,7 +43,8 @@ class HeadlessControlHost : public ControlHost {
   void MouseDown(int x, int y, MouseButton button = MouseButton::Left);
   void MouseUp(int x, int y, MouseButton button = MouseButton::Left);
   // The keyboard goes to the focused control. PressKey sends down, the character (Space,
-  // Enter, printable keys) and up.
+  // Enter, Backspace, printable keys) and up. Tab that the focused control leaves alone moves
+  // the focus in tab order, backwards while Shift is down. Type presses each character's key.
   void KeyDown(int key);
   void KeyPress(char key);
   void KeyUp(int key);
@@ -53,11 +54,14 @@ class HeadlessControlHost : public ControlHost {
   static constexpr int kDoubleClickTime = 500;
   static constexpr int kDoubleClickBox = 4;
   void Elapse(int milliseconds) { m_now += milliseconds; }
+  void Type(const std::string& text);
   // Another window takes the mouse capture.
   void StealCapture() { SetCaptureControl(nullptr); }
 
   // The enabled, visible control under a point, honouring window regions; none over nothing.
   Control* ControlAt(int x, int y) const;
+  // The pointer's shape over a point, as the control under it asks.
+  Cursor CursorAt(int x, int y) const;
   int ModalResult() const { return m_modalResult; }
   int Invalidations(Control& control) const;
   int RegionChanges() const { return m_regionChanges; }
@@ -82,6 +86,7 @@ class HeadlessControlHost : public ControlHost {
     int x = 0, y = 0;
   } m_lastPress;
   int64_t m_now = 0;
+  bool m_shift = false;
   int m_modalResult = 0;
   std::function<void(int)> m_onModalResult;
   int m_regionChanges = 0;

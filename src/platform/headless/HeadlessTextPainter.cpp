@@ -19,6 +19,7 @@ void HeadlessTextPainter::DrawText(Bitmap& target, const Rect& rect, const std::
   int top = rect.top;
   // Centring rounds down, as the system's text drawing does.
   if (flags & kDrawTextCenter) left = rect.left + (rect.Width() - width) / 2;
+  if (flags & kDrawTextRight) left = rect.right - width;
   if ((flags & kDrawTextVCenter) && (flags & kDrawTextSingleLine)) top = rect.top + (rect.Height() - height) / 2;
   const Rect ink{left, top, left + width, top + height};
   NullTextPainter none;

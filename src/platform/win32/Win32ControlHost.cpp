@@ -52,6 +52,7 @@ void RegisterClassOnce(HINSTANCE instance, const char* name, WNDPROC procedure) 
 
 Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, const std::string& title)
     : m_instance(instance), m_root(root) {
+  MakeNativeControls();
   RegisterClassOnce(instance, kFormClass, WindowProc);
   RegisterClassOnce(instance, kControlClass, WindowProc);
   AttachRoot(::CreateWindowExA(0, kFormClass, title.c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, m_root.Width(),
@@ -60,9 +61,46 @@ Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, const std:
 
 Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, HWND form)
     : m_instance(instance), m_root(root), m_ownsRoot(false) {
+  MakeNativeControls();
   RegisterClassOnce(instance, kControlClass, WindowProc);
   ::SetWindowSubclass(form, FormSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   AttachRoot(form);
+}
+
+void Win32ControlHost::MakeNativeControls() {
+  Win32NativeControls::Callbacks callbacks;
+  callbacks.focusGained = [this](Control& control) {
+    m_focus = &control;
+    control.DoEnter();
+  };
+  callbacks.focusLost = [this](Control& control, HWND next) { FocusLost(control, next); };
+  callbacks.tab = [this](bool forward) { TabFrom(forward); };
+  callbacks.background = [this](Control& control) -> Color {
+    Control* parent = control.Parent();
+    if (!parent) return m_colors.Lookup(COLOR_BTNFACE);
+    const Bitmap beneath = Picture(WindowedOwner(*parent));
+    const Point at{control.Origin().x - WindowedOwner(*parent).Origin().x + 1,
+                   control.Origin().y - WindowedOwner(*parent).Origin().y + control.Height() / 2};
+    if (at.x < 0 || at.y < 0 || at.x >= beneath.Width() || at.y >= beneath.Height()) return m_colors.Lookup(COLOR_BTNFACE);
+    const uint32_t pixel = beneath.Pixel(at.x, at.y);  // BGRA
+    return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+  };
+  callbacks.resolve = [this](Color color) { return m_colors.Resolve(color); };
+  m_natives = std::make_unique<Win32NativeControls>(m_instance, std::move(callbacks));
+}
+
+void Win32ControlHost::FocusLost(Control& control, HWND next) {
+  auto found = m_controls.find(next);
+  m_focus = found == m_controls.end() ? nullptr : found->second;
+  control.DoExit();
+}
+
+void Win32ControlHost::TabFrom(bool forward) {
+  if (Control* next = NextTabControl(m_root, m_focus, forward)) SetFocusedControl(next);
+}
+
+void Win32ControlHost::NativeStateChanged(Control& control) {
+  if (HWND window = WindowOf(control)) m_natives->StateChanged(control, window);
 }
 
 void Win32ControlHost::AttachRoot(HWND window) {
@@ -76,6 +114,8 @@ void Win32ControlHost::AttachRoot(HWND window) {
 }
 
 Win32ControlHost::~Win32ControlHost() {
+  // The system's controls hear nothing more from here on.
+  m_natives.reset();
   m_root.AttachHost(nullptr);
   const HWND root = WindowOf(m_root);
   std::vector<HWND> children;
@@ -106,8 +146,10 @@ void Win32ControlHost::CreateWindows(Control& control, HWND parent) {
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   if (control.Visible()) style |= WS_VISIBLE;
   if (!control.Enabled()) style |= WS_DISABLED;
-  HWND window = ::CreateWindowExA(0, kControlClass, control.Text().c_str(), style, control.Left(), control.Top(),
-                                  control.Width(), control.Height(), parent, nullptr, m_instance, nullptr);
+  HWND window = m_natives->Create(control, parent, style);
+  if (!window)
+    window = ::CreateWindowExA(0, kControlClass, control.Text().c_str(), style, control.Left(), control.Top(),
+                               control.Width(), control.Height(), parent, nullptr, m_instance, nullptr);
   m_windows[&control] = window;
   m_controls[window] = &control;
   if (control.WindowRegion()) WindowRegionChanged(control, false);
@@ -203,6 +245,10 @@ void Win32ControlHost::ControlRemoved(Control& control) {
     m_changingCapture = false;
   }
   const HWND window = WindowOf(control);
+  // The system's own controls among them stop reporting to us before their windows go.
+  // (Asked of every window: a control on its way out no longer says what kind it is.)
+  for (const auto& [entry, native] : m_windows)
+    if (control.Contains(entry)) m_natives->Forget(native);
   // The descendants' windows go with this one; their controls lose the host, so they would
   // never be forgotten later and their stale entries would route messages to freed controls.
   std::erase_if(m_windows, [&control](const auto& entry) { return control.Contains(entry.first); });
@@ -273,9 +319,7 @@ void Win32ControlHost::MouseUp(MouseButton button) {
   if (m_capture == target && !target->KeepsCaptureAfterPress()) SetCaptureControl(nullptr);
 }
 
-void Win32ControlHost::Paint(Control& control, HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = ::BeginPaint(window, &ps);
+Bitmap Win32ControlHost::Picture(Control& control) {
   Bitmap picture(control.Width(), control.Height(), Bitmap::Format::Bits32, PixelOf(m_colors.Lookup(COLOR_BTNFACE)));
   Canvas canvas(picture, m_text);
   control.Paint(canvas);
@@ -287,6 +331,13 @@ void Win32ControlHost::Paint(Control& control, HWND window) {
     child->Paint(childCanvas);
     canvas.Draw(child->Left(), child->Top(), part);
   }
+  return picture;
+}
+
+void Win32ControlHost::Paint(Control& control, HWND window) {
+  PAINTSTRUCT ps;
+  HDC dc = ::BeginPaint(window, &ps);
+  const Bitmap picture = Picture(control);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = picture.Width();
@@ -329,6 +380,15 @@ LRESULT CALLBACK Win32ControlHost::FormSubclassProc(HWND window, UINT msg, WPARA
     case WM_RBUTTONUP:
     case WM_CAPTURECHANGED:
       return host->Handle(host->m_root, window, msg, wParam, lParam);
+    case WM_COMMAND:
+    case WM_CTLCOLORSTATIC: {
+      LRESULT result = 0;
+      if (host->m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
+      return ::DefSubclassProc(window, msg, wParam, lParam);
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT) return host->Handle(host->m_root, window, msg, wParam, lParam);
+      return ::DefSubclassProc(window, msg, wParam, lParam);
     default:
       return ::DefSubclassProc(window, msg, wParam, lParam);
   }
@@ -376,16 +436,28 @@ LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM
       m_focus = &control;
       control.DoEnter();
       return 0;
-    case WM_KILLFOCUS: {
-      auto next = m_controls.find(reinterpret_cast<HWND>(wParam));
-      m_focus = next == m_controls.end() ? nullptr : next->second;
-      control.DoExit();
+    case WM_KILLFOCUS:
+      FocusLost(control, reinterpret_cast<HWND>(wParam));
       return 0;
-    }
     case WM_KEYDOWN: {
       int key = static_cast<int>(wParam);
       if (m_focus) m_focus->KeyDown(key);
+      if (key == VK_TAB) TabFrom((::GetKeyState(VK_SHIFT) & 0x8000) == 0);
       return 0;
+    }
+    case WM_COMMAND:
+    case WM_CTLCOLORSTATIC: {
+      LRESULT result = 0;
+      if (m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
+      return ::DefWindowProcA(window, msg, wParam, lParam);
+    }
+    case WM_SETCURSOR: {
+      Control* under = ControlAtCursor();
+      if (LOWORD(lParam) == HTCLIENT && under && under->GetCursor() == Cursor::HandPoint) {
+        ::SetCursor(::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+        return TRUE;
+      }
+      return ::DefWindowProcA(window, msg, wParam, lParam);
     }
     case WM_KEYUP: {
       int key = static_cast<int>(wParam);

@@ -5,9 +5,11 @@
 // hit-tested by their window.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Win32NativeControls.h"
 #include "platform/win32/Win32SystemColors.h"
 #include "platform/win32/Win32TextPainter.h"
 #include "ui/Control.h"
@@ -39,6 +41,7 @@ class Win32ControlHost : public ControlHost {
   void WindowRegionChanged(Control& control, bool redraw) override;
   void BoundsChanged(Control& control) override;
   void EnabledChanged(Control& control) override;
+  void NativeStateChanged(Control& control) override;
   void ControlRemoved(Control& control) override;
   void SetModalResult(int result) override {
     m_modalResult = result;
@@ -64,6 +67,11 @@ class Win32ControlHost : public ControlHost {
   Control* ControlAtCursor() const;
   void Paint(Control& control, HWND window);
   void MouseDown(MouseButton button, bool doubleClick = false);
+  // The control and its graphic children as the host paints them.
+  Bitmap Picture(Control& control);
+  void MakeNativeControls();
+  void FocusLost(Control& control, HWND next);
+  void TabFrom(bool forward);
   void MouseUp(MouseButton button);
 
   HINSTANCE m_instance;
@@ -79,6 +87,7 @@ class Win32ControlHost : public ControlHost {
   std::function<void(int)> m_onModalResult;
   Win32TextPainter m_text;
   Win32SystemColors m_colors;
+  std::unique_ptr<Win32NativeControls> m_natives;
 };
 
 }  // namespace pontiro

@@ -26,7 +26,7 @@ void Win32TextPainter::DrawText(Bitmap& target, const Rect& rect, const std::str
   if (!section || !bits) return;
   const size_t bytes = static_cast<size_t>(target.Width()) * target.Height() * 4;
   std::memcpy(bits, target.Row(0), bytes);
-  GdiObjectGuard gdiFont(::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, font.charset,
+  GdiObjectGuard gdiFont(::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, 0, font.underline ? TRUE : FALSE, 0, font.charset,
                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                                        DEFAULT_PITCH | FF_DONTCARE, font.name.c_str()));
   {

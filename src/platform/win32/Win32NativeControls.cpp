@@ -1,0 +1,143 @@
+#include "platform/win32/Win32NativeControls.h"
+
+#include <string>
+
+#include <commctrl.h>
+
+#include "ui/Edit.h"
+#include "ui/RadioButton.h"
+
+namespace pontiro {
+namespace {
+
+constexpr UINT_PTR kNativeSubclassId = 0x4E415456;
+
+std::string WindowText(HWND window) {
+  std::string text(static_cast<size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+Win32NativeControls::Win32NativeControls(HINSTANCE instance, Callbacks callbacks)
+    : m_instance(instance), m_callbacks(std::move(callbacks)) {}
+
+Win32NativeControls::~Win32NativeControls() {
+  for (auto& [window, native] : m_natives) ::RemoveWindowSubclass(window, SubclassProc, kNativeSubclassId);
+}
+
+HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
+  const char* className = nullptr;
+  DWORD exStyle = 0;
+  style |= WS_TABSTOP;
+  switch (control.Native()) {
+    case NativeKind::None:
+      return nullptr;
+    case NativeKind::Edit:
+      className = "EDIT";
+      exStyle = WS_EX_CLIENTEDGE;
+      style |= ES_AUTOHSCROLL;
+      break;
+    case NativeKind::RadioButton:
+      className = "BUTTON";
+      // Not the automatic kind: the portable control keeps the group's state.
+      style |= BS_RADIOBUTTON;
+      break;
+  }
+  HWND window = ::CreateWindowExA(exStyle, className, control.Text().c_str(), style, control.Left(), control.Top(),
+                                  control.Width(), control.Height(), parent, nullptr, m_instance, nullptr);
+  if (!window) return nullptr;
+  m_natives[window].control = &control;
+  ::SetWindowSubclass(window, SubclassProc, kNativeSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  StateChanged(control, window);
+  return window;
+}
+
+void Win32NativeControls::Forget(HWND window) {
+  auto it = m_natives.find(window);
+  if (it == m_natives.end()) return;
+  ::RemoveWindowSubclass(window, SubclassProc, kNativeSubclassId);
+  m_natives.erase(it);
+}
+
+void Win32NativeControls::ApplyFont(Control& control, HWND window) {
+  const Font& font = control.GetFont();
+  GdiObjectGuard created(::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, 0,
+                                       font.underline ? TRUE : FALSE, 0, font.charset, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                       font.name.c_str()));
+  ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(created.Get()), TRUE);
+  // The control uses the font until it is given another; the old one may go now.
+  m_natives[window].font = std::move(created);
+  m_natives[window].brush.Reset();
+}
+
+void Win32NativeControls::StateChanged(Control& control, HWND window) {
+  if (!m_natives.contains(window)) return;
+  if (WindowText(window) != control.Text()) ::SetWindowTextA(window, control.Text().c_str());
+  if (auto* radio = dynamic_cast<RadioButton*>(&control))
+    ::SendMessageA(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+  ApplyFont(control, window);
+}
+
+bool Win32NativeControls::ParentMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  auto it = m_natives.find(reinterpret_cast<HWND>(lParam));
+  if (it == m_natives.end()) return false;
+  HWND window = it->first;
+  Control& control = *it->second.control;
+  if (msg == WM_COMMAND) {
+    const WORD code = HIWORD(wParam);
+    if (auto* edit = dynamic_cast<Edit*>(&control); edit && code == EN_CHANGE) {
+      edit->TextChangedBySystem(WindowText(window));
+    } else if (control.Native() == NativeKind::RadioButton && code == BN_CLICKED) {
+      control.Click();
+    }
+    result = 0;
+    return true;
+  }
+  if (msg == WM_CTLCOLORSTATIC && control.Native() == NativeKind::RadioButton) {
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    ::SetTextColor(dc, static_cast<COLORREF>(m_callbacks.resolve(static_cast<Color>(control.GetFont().color)) & 0xFFFFFF));
+    ::SetBkMode(dc, TRANSPARENT);
+    Native& native = it->second;
+    if (!native.brush)
+      native.brush.Reset(::CreateSolidBrush(static_cast<COLORREF>(m_callbacks.background(control) & 0xFFFFFF)));
+    result = reinterpret_cast<LRESULT>(native.brush.Get());
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK Win32NativeControls::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                   DWORD_PTR data) {
+  auto* self = reinterpret_cast<Win32NativeControls*>(data);
+  auto it = self->m_natives.find(window);
+  if (it == self->m_natives.end()) return ::DefSubclassProc(window, msg, wParam, lParam);
+  Control& control = *it->second.control;
+  switch (msg) {
+    case WM_SETFOCUS:
+      self->m_callbacks.focusGained(control);
+      break;
+    case WM_KILLFOCUS:
+      self->m_callbacks.focusLost(control, reinterpret_cast<HWND>(wParam));
+      break;
+    case WM_GETDLGCODE:
+      // The form runs no dialog manager: the control sees Tab itself and passes it on.
+      return ::DefSubclassProc(window, msg, wParam, lParam) | DLGC_WANTTAB;
+    case WM_KEYDOWN:
+      if (wParam == VK_TAB) {
+        self->m_callbacks.tab((::GetKeyState(VK_SHIFT) & 0x8000) == 0);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == '\t') return 0;  // no beep for the Tab that moved the focus
+      break;
+    default:
+      break;
+  }
+  return ::DefSubclassProc(window, msg, wParam, lParam);
+}
+
+}  // namespace pontiro

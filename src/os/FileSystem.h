@@ -1,10 +1,36 @@
 #pragma once
-// Files and folders with Windows path semantics (backslashes, case-insensitive names).
+// Files and folders with Windows path semantics (backslashes, case-insensitive names), folder
+// listings with attributes, and notifications of name changes in a folder's tree.
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pontiro {
+
+// The system's file attribute bits.
+inline constexpr uint32_t kAttributeReadOnly = 0x01;
+inline constexpr uint32_t kAttributeHidden = 0x02;
+inline constexpr uint32_t kAttributeSystem = 0x04;
+inline constexpr uint32_t kAttributeDirectory = 0x10;
+inline constexpr uint32_t kAttributeArchive = 0x20;
+
+struct DirectoryEntry {
+  std::string name;
+  uint32_t attributes = 0;
+  bool operator==(const DirectoryEntry&) const = default;
+};
+
+// One round of change notification: it fires once, at the first name change after it was set up.
+class ChangeNotification {
+ public:
+  virtual ~ChangeNotification() = default;
+  // Waits without time limit; true when a change came, false when the stop token fired first.
+  virtual bool Wait(std::stop_token stop) = 0;
+};
 
 class FileSystem {
  public:
@@ -19,6 +45,12 @@ class FileSystem {
   // the C runtime does on Windows. False when the file cannot be opened.
   virtual bool AppendText(const std::string& path, std::string_view text) = 0;
   virtual bool DeleteFile(const std::string& path) = 0;
+  // The entries matching a pattern such as "C:\in\*.*", in the order the system lists them,
+  // "." and ".." included where the system gives them; none when the folder cannot be listed.
+  virtual std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const = 0;
+  // Watches the folder and its whole subtree for files and folders created, deleted or renamed
+  // (not for changes of content, attributes or security); null when it cannot be set up.
+  virtual std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) = 0;
 };
 
 }  // namespace pontiro

@@ -14,5 +14,9 @@ std::string UpperCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 // Cuts blanks and control characters (everything up to and including ' ') at both ends.
 std::string Trim(std::string_view text);
+// 8-bit text as the UTF-16 the network helper library takes, and back. Characters map one to
+// one (ISO 8859-1), which keeps ASCII names and paths exact.
+std::u16string WideText(std::string_view text);
+std::string NarrowText(std::u16string_view text);
 
 }  // namespace pontiro

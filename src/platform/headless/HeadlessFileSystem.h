@@ -1,10 +1,14 @@
 #pragma once
-// An in-memory file system with Windows path rules: backslashes, names compared without regard
-// to case, files only inside existing folders. Folders can be made read-only to refuse writes.
+// An in-memory file system with Windows path rules: backslashes (runs of them count as one),
+// names compared without regard to case, files only inside existing folders, listings in name
+// order with "." and ".." in every folder but a drive root, and change notifications that fire
+// when a name changes in the watched tree. Folders can be made read-only to refuse writes.
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "os/FileSystem.h"
 
@@ -19,14 +23,32 @@ class HeadlessFileSystem : public FileSystem {
   bool WriteFile(const std::string& path, std::string_view bytes) override;
   bool AppendText(const std::string& path, std::string_view text) override;
   bool DeleteFile(const std::string& path) override;
+  std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const override;
+  std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) override;
 
   // Creates the folder and all its parents.
   void CreateDirectories(const std::string& path);
   // Writes into a read-only folder (or to a read-only file) are refused.
   void SetReadOnly(const std::string& path, bool readOnly);
+  // The attribute word a listing reports (directories keep their directory bit).
+  void SetAttributes(const std::string& path, uint32_t attributes);
+  // Renames a file or a folder (with everything in it), as another program would.
+  bool Rename(const std::string& from, const std::string& to);
+  // How many change notifications are set up and not yet closed.
+  size_t ActiveWatches() const;
+
+  struct WatchState {
+    std::string key;
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    bool fired = false;
+  };
 
  private:
   static std::string Key(const std::string& path);
+  void Remember(const std::string& key, const std::string& path);
+  // Fires the notifications watching the tree that holds the key; called with m_mutex held.
+  void NameChanged(const std::string& key);
   bool ParentExists(const std::string& key) const;
   bool Writable(const std::string& key) const;
 
@@ -34,6 +56,9 @@ class HeadlessFileSystem : public FileSystem {
   std::map<std::string, std::string> m_files;  // by key
   std::set<std::string> m_directories;         // by key
   std::set<std::string> m_readOnly;            // by key
+  std::map<std::string, std::string> m_names;  // key -> the last path component as written
+  std::map<std::string, uint32_t> m_attributes;
+  std::vector<std::weak_ptr<WatchState>> m_watches;
 };
 
 }  // namespace pontiro

@@ -12,6 +12,36 @@ namespace {
 // Large reads and writes go in pieces that a DWORD count can carry.
 constexpr size_t kChunk = 1u << 20;
 
+struct FindTraits {
+  using Handle = HANDLE;
+  static Handle None() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { ::FindClose(handle); }
+};
+
+struct ChangeNotificationTraits {
+  using Handle = HANDLE;
+  static Handle None() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { ::FindCloseChangeNotification(handle); }
+};
+
+// The system's change notification, waited for together with an event that the stop token sets.
+class Win32ChangeNotification : public ChangeNotification {
+ public:
+  explicit Win32ChangeNotification(HANDLE notification)
+      : m_notification(notification), m_stopped(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+
+  bool Wait(std::stop_token stop) override {
+    if (!m_stopped) return false;
+    std::stop_callback wake(stop, [this] { ::SetEvent(m_stopped.Get()); });
+    const HANDLE handles[] = {m_notification.Get(), m_stopped.Get()};
+    return ::WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0;
+  }
+
+ private:
+  UniqueHandle<ChangeNotificationTraits> m_notification;
+  KernelHandle m_stopped;
+};
+
 }  // namespace
 
 bool Win32FileSystem::FileExists(const std::string& path) const {
@@ -73,5 +103,23 @@ bool Win32FileSystem::AppendText(const std::string& path, std::string_view text)
 }
 
 bool Win32FileSystem::DeleteFile(const std::string& path) { return ::DeleteFileA(path.c_str()) != 0; }
+
+std::optional<std::vector<DirectoryEntry>> Win32FileSystem::ListDirectory(const std::string& pattern) const {
+  WIN32_FIND_DATAA found{};
+  UniqueHandle<FindTraits> search(::FindFirstFileA(pattern.c_str(), &found));
+  if (!search) return std::nullopt;
+  std::vector<DirectoryEntry> entries;
+  do {
+    entries.push_back({found.cFileName, found.dwFileAttributes});
+  } while (::FindNextFileA(search.Get(), &found));
+  return entries;
+}
+
+std::unique_ptr<ChangeNotification> Win32FileSystem::WatchNameChanges(const std::string& folder) {
+  const HANDLE notification = ::FindFirstChangeNotificationA(
+      folder.c_str(), TRUE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
+  if (notification == INVALID_HANDLE_VALUE) return nullptr;
+  return std::make_unique<Win32ChangeNotification>(notification);
+}
 
 }  // namespace pontiro

@@ -8,6 +8,7 @@
 #include "os/Mutexes.h"
 #include "os/NotifyArea.h"
 #include "os/ProfileFiles.h"
+#include "os/Shell.h"
 #include "os/SystemInfo.h"
 #include "ui/UiPlatform.h"
 
@@ -23,6 +24,7 @@ struct PlatformServices {
   MessageBoxes& messageBoxes;
   NotifyArea& notifyArea;
   UiPlatform& ui;
+  Shell& shell;
 };
 
 }  // namespace pontiro

@@ -5,6 +5,7 @@
 #include "link/LinkManagement.h"
 #include "os/Text.h"
 #include "outside/LanguageLibrary.h"
+#include "sharing/IncomingLocation.h"
 
 namespace pontiro {
 
@@ -20,6 +21,7 @@ TfrmMain::TfrmMain(Program& program)
     : Form(program.App(), MainWindowSpec()),
       m_program(program),
       m_link(std::make_unique<LinkManagement>(program, *this)),
+      m_location(std::make_unique<IncomingLocation>(program, *this)),
       m_tray(program.Platform().notifyArea),
       pmTray2(program.Platform().ui, "pmTray2"),
       tmrCheckNicStatus(program.Platform().ui, 5000, false, {}),
@@ -34,8 +36,8 @@ TfrmMain::TfrmMain(Program& program)
   menu.Add("N2", "-");
   MenuItem& incoming = menu.Add("Incomingfolder1", "Incoming folder");
   incoming.Add("Enableincomingfolder1", "Enable incoming folder");
-  incoming.Add("Openincomingfolder1", "Open incoming folder");
-  incoming.Add("Changeincomingfolder1", "Change incoming folder");
+  incoming.Add("Openincomingfolder1", "Open incoming folder", [this] { Opensharedfolder1Click(); });
+  incoming.Add("Changeincomingfolder1", "Change incoming folder", [this] { Changesharedfolder1Click(); });
   menu.Add("N3", "-");
   menu.Add("Exit2", "Exit", [this] { Exit1Click(); });
 
@@ -243,6 +245,10 @@ void TfrmMain::Connect1Click() {
   m_program.frmPCList().ShowModal();
   connect->SetEnabled(true);
 }
+
+void TfrmMain::Opensharedfolder1Click() { m_location->Opensharedfolder1Click(); }
+
+void TfrmMain::Changesharedfolder1Click() { m_location->Changesharedfolder1Click(); }
 
 void TfrmMain::Exit1Click() { Close(); }
 

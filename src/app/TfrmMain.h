@@ -16,6 +16,7 @@
 
 namespace pontiro {
 
+class IncomingLocation;
 class LinkManagement;
 class Program;
 
@@ -51,6 +52,8 @@ class TfrmMain : public Form {
 
   // --- menu commands ---
   void Connect1Click();
+  void Opensharedfolder1Click();
+  void Changesharedfolder1Click();
   void Exit1Click();
   void TrayLeftClick();
 
@@ -86,6 +89,7 @@ class TfrmMain : public Form {
 
   Program& m_program;
   std::unique_ptr<LinkManagement> m_link;
+  std::unique_ptr<IncomingLocation> m_location;
   TrayIcon m_tray;
   std::unique_ptr<Icon> iconOn;
   std::unique_ptr<Icon> iconOff;

@@ -4,6 +4,7 @@
 #include "os/FileSystem.h"
 #include "os/Text.h"
 #include "outside/Netlib.h"
+#include "sharing/SharingNames.h"
 #include "ui/UiPlatform.h"
 
 namespace pontiro {

@@ -25,7 +25,6 @@ class RightsPropagation {
   static constexpr unsigned kQuietPeriodMs = 500;
   static constexpr int kNoFolder = 1;
   static constexpr int kNoNotification = 2;
-  static constexpr uint32_t kFileObject = 1;
 
   RightsPropagation(FileSystem& files, UiPlatform& ui, DebugLog& log, Netlib& netlib);
   // Stops both threads and waits for them.

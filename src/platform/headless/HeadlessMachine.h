@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessMutexes.h"
 #include "platform/headless/HeadlessNotifyArea.h"
 #include "platform/headless/HeadlessProfileFiles.h"
+#include "platform/headless/HeadlessShell.h"
 #include "platform/headless/HeadlessSystemInfo.h"
 #include "platform/headless/HeadlessUi.h"
 
@@ -34,12 +35,14 @@ class HeadlessProcess {
       : libraries(machine.files),
         ui(machine.clock, machine.registeredMessages),
         services{machine.files,    machine.profiles, machine.clock,      system, machine.mutexes,
-                 libraries,        messageBoxes,     machine.notifyArea, ui} {}
+                 libraries,        messageBoxes,     machine.notifyArea, ui,
+                 shell} {}
 
   HeadlessSystemInfo system;
   HeadlessLibraries libraries;
   HeadlessMessageBoxes messageBoxes;
   HeadlessUi ui;
+  HeadlessShell shell;
   PlatformServices services;
 };
 

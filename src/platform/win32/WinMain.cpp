@@ -12,6 +12,7 @@
 #include "platform/win32/Win32Mutexes.h"
 #include "platform/win32/Win32NotifyArea.h"
 #include "platform/win32/Win32ProfileFiles.h"
+#include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32SystemInfo.h"
 #include "platform/win32/Win32UiPlatform.h"
 
@@ -35,7 +36,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     pontiro::Win32NotifyArea notifyArea;
     // The hidden application window carries the application title from its creation on.
     pontiro::Win32UiPlatform ui(instance, pontiro::Program::kTitle);
-    pontiro::PlatformServices services{files, profiles, clock, system, mutexes, libraries, messageBoxes, notifyArea, ui};
+    pontiro::Win32Shell shell;
+    pontiro::PlatformServices services{files, profiles, clock, system, mutexes, libraries, messageBoxes, notifyArea, ui,
+                                       shell};
     pontiro::RunProgram(services);
   });
 }

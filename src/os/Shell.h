@@ -1,0 +1,39 @@
+#pragma once
+// The shell: its folder browse dialog and its open action on files, folders and documents.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/Message.h"
+
+namespace pontiro {
+
+// The open browse dialog, as its callback may drive it.
+class BrowseDialog {
+ public:
+  virtual ~BrowseDialog() = default;
+  // Selects the folder given as a path text.
+  virtual void SetSelection(const std::string& path) = 0;
+  virtual void SetStatusText(const std::string& text) = 0;
+};
+
+enum class BrowseEvent { Initialized, SelectionChanged };
+
+// Called by the dialog; `selectedPath` is the file-system path of the newly selected item, none
+// when it has no such path. The result goes back to the dialog.
+using BrowseCallback = std::function<int(BrowseDialog& dialog, BrowseEvent event,
+                                         const std::optional<std::string>& selectedPath)>;
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // The shell's folder browse dialog rooted at the desktop, in the new dialog style. The chosen
+  // item's file-system path (at most 259 characters), or "" when cancelled or when the item
+  // has no file-system path.
+  virtual std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) = 0;
+  // Carries out the verb ("" for the default action) on the file, window shown normally, no
+  // parameters, no working folder; false when the shell refused.
+  virtual bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) = 0;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,42 @@
+#pragma once
+// The shell in memory: a browse dialog that a test scripts (the selections the user moves
+// through and the item finally chosen) and a record of every open action.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "os/Shell.h"
+
+namespace pontiro {
+
+class HeadlessShell : public Shell {
+ public:
+  struct Browse {
+    WindowHandle owner = 0;
+    std::string title;
+    std::string initialSelection;          // what the callback selected when the dialog opened
+    std::vector<std::string> statusTexts;  // what the callback showed as the selection moved
+  };
+  struct Execution {
+    WindowHandle owner = 0;
+    std::string verb;
+    std::string file;
+  };
+
+  std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
+  bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) override;
+
+  // The next browse dialog moves through these items (none: an item without a file-system
+  // path) and ends with `chosen` ("" cancels; an item without a path gives "" as well).
+  void ScriptBrowse(std::vector<std::optional<std::string>> selections, std::string chosen);
+  const std::vector<Browse>& Browses() const { return m_browses; }
+  const std::vector<Execution>& Executions() const { return m_executions; }
+
+ private:
+  std::vector<std::optional<std::string>> m_selections;
+  std::string m_chosen;
+  std::vector<Browse> m_browses;
+  std::vector<Execution> m_executions;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "app/TfrmMain.h"
+#include "sharing/IncomingLocation.h"
+#include "support/ProgramTest.h"
+#include "support/FakeLanguageLibrary.h"
+
+namespace pontiro {
+namespace {
+
+class IncomingLocationTest : public ProgramTest {
+ protected:
+  void Choose(const char* item) { frmMain().FindMenuItem(item)->Click(); }
+  std::string ChangeCaption() { return frmMain().FindMenuItem("Changeincomingfolder1")->Caption(); }
+};
+
+TEST_F(IncomingLocationTest, AChosenFolderIsKeptCaptionedAndSharedAsTheOrdinaryFolder) {
+  struct Case {
+    std::string before;  // the location at start, from the last change
+    std::string chosen;
+    std::string folderPath;
+    std::string removal;  // the second change takes the first one's share away
+  };
+  // A drive root ends in "\", so the incoming folder's path has two backslashes in a row.
+  for (const Case& c : {Case{kFolder, "D:\\Shared", "D:\\Shared\\PontiroIncoming", "2310"},
+                        Case{"D:\\Shared", "E:\\", "E:\\\\PontiroIncoming", "0"}}) {
+    machine.files.CreateDirectories(c.chosen);
+    Start();
+    process.shell.ScriptBrowse({std::string("C:\\"), std::nullopt, c.chosen}, c.chosen);
+    Choose("Changeincomingfolder1");
+
+    const HeadlessShell::Browse& browse = process.shell.Browses().back();
+    EXPECT_EQ(browse.title, "Select Working Directory!");
+    EXPECT_EQ(browse.owner, frmMain().Handle());
+    EXPECT_EQ(browse.initialSelection, c.before);
+    EXPECT_EQ(browse.statusTexts, (std::vector<std::string>{"C:\\", c.chosen}));  // items without a path show none
+
+    EXPECT_EQ(frmMain().incomingBase, c.chosen);
+    EXPECT_NE(ReadConfig().find("IncomingFolder=" + c.chosen + "\r\n"), std::string::npos);
+    EXPECT_EQ(ChangeCaption(), "Change incoming folder: " + c.chosen);
+    EXPECT_TRUE(machine.files.DirectoryExists(c.folderPath));
+    EXPECT_EQ(Journal("RemoveSharedFolder").back(), "RemoveSharedFolder(\"tnSharedFolder$\") = " + c.removal);
+    EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", c.folderPath}}));
+    EXPECT_TRUE(Journal("AddUser").empty());
+    EXPECT_TRUE(Journal("AddAccessRight").empty());
+    Exit();
+  }
+}
+
+TEST_F(IncomingLocationTest, ACancelledOrPathlessChoiceChangesNothing) {
+  Start();
+  const std::string config = ReadConfig();
+  process.shell.ScriptBrowse({}, "");
+  Choose("Changeincomingfolder1");
+  EXPECT_EQ(process.shell.Browses().size(), 1u);
+  EXPECT_EQ(frmMain().incomingBase, kFolder);
+  EXPECT_EQ(ReadConfig(), config);
+  EXPECT_EQ(ChangeCaption(), std::string("Change incoming folder: ") + kFolder);
+  EXPECT_TRUE(lab->Journal().size() == Journal("GetConnectedNicCount").size() + Journal("DeleteIP").size());
+}
+
+TEST_F(IncomingLocationTest, TheCaptionAfterAChangeIsNotTranslated) {
+  FakeLanguageLibrary::Install(process.libraries, machine.files, kFolder, "Japanese",
+                               {{"Change incoming folder: %s", "J-Change %s"}});
+  Start();
+  EXPECT_EQ(ChangeCaption(), std::string("J-Change ") + kFolder);
+  machine.files.CreateDirectories("D:\\In");
+  process.shell.ScriptBrowse({}, "D:\\In");
+  Choose("Changeincomingfolder1");
+  EXPECT_EQ(ChangeCaption(), "Change incoming folder: D:\\In");
+  Exit();
+  Start();  // the next start reads the new folder and translates again
+  EXPECT_EQ(ChangeCaption(), "J-Change D:\\In");
+}
+
+TEST_F(IncomingLocationTest, ARefusedConfigurationWriteIsShownAndEndsTheChange) {
+  Start();
+  machine.files.CreateDirectories("D:\\In");
+  machine.files.SetReadOnly(kFolder, true);
+  process.shell.ScriptBrowse({}, "D:\\In");
+  process.ui.ChooseFromNextMenu({"Incoming folder", std::string("Change incoming folder: ") + kFolder});
+  SendToMain(TrayIcon::kCallbackMessage, 0, kWmRButtonUp);
+  ASSERT_EQ(process.messageBoxes.Shown().size(), 1u);
+  EXPECT_EQ(process.messageBoxes.Shown()[0].text, std::string("Unable to write to ") + kConfigPath);
+  EXPECT_EQ(frmMain().incomingBase, "D:\\In");  // taken before the write
+  EXPECT_EQ(ChangeCaption(), std::string("Change incoming folder: ") + kFolder);
+  EXPECT_TRUE(Journal("ShareFolder").empty());
+  machine.files.SetReadOnly(kFolder, false);
+}
+
+TEST_F(IncomingLocationTest, OpenCreatesTheFolderAndShowsIt) {
+  Start();
+  const std::string folder = std::string(kFolder) + "\\PontiroIncoming";
+  EXPECT_FALSE(machine.files.DirectoryExists(folder));
+  Choose("Openincomingfolder1");
+  EXPECT_TRUE(machine.files.DirectoryExists(folder));
+  ASSERT_EQ(process.shell.Executions().size(), 1u);
+  EXPECT_EQ(process.shell.Executions()[0].file, folder);
+  EXPECT_EQ(process.shell.Executions()[0].verb, "");
+  EXPECT_EQ(process.shell.Executions()[0].owner, frmMain().Handle());
+}
+
+}  // namespace
+}  // namespace pontiro

@@ -8,8 +8,11 @@
 #include "os/Mutexes.h"
 #include "os/NotifyArea.h"
 #include "os/ProfileFiles.h"
+#include "os/Secrets.h"
 #include "os/Shell.h"
 #include "os/SystemInfo.h"
+#include "skin/SkinArtSource.h"
+#include "ui/ControlHosts.h"
 #include "ui/UiPlatform.h"
 
 namespace pontiro {
@@ -25,6 +28,9 @@ struct PlatformServices {
   NotifyArea& notifyArea;
   UiPlatform& ui;
   Shell& shell;
+  ControlHosts& controlHosts;
+  const SkinArtSource& skinArt;
+  Secrets& secrets;
 };
 
 }  // namespace pontiro

@@ -10,7 +10,10 @@
 #include "platform/headless/HeadlessMessageBoxes.h"
 #include "platform/headless/HeadlessMutexes.h"
 #include "platform/headless/HeadlessNotifyArea.h"
+#include "platform/headless/HeadlessControlHosts.h"
 #include "platform/headless/HeadlessProfileFiles.h"
+#include "platform/headless/HeadlessSecrets.h"
+#include "platform/headless/HeadlessSkinArt.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/HeadlessSystemInfo.h"
 #include "platform/headless/HeadlessUi.h"
@@ -36,13 +39,16 @@ class HeadlessProcess {
         ui(machine.clock, machine.registeredMessages),
         services{machine.files,    machine.profiles, machine.clock,      system, machine.mutexes,
                  libraries,        messageBoxes,     machine.notifyArea, ui,
-                 shell} {}
+                 shell,            controlHosts,     skinArt,            secrets} {}
 
   HeadlessSystemInfo system;
   HeadlessLibraries libraries;
   HeadlessMessageBoxes messageBoxes;
   HeadlessUi ui;
   HeadlessShell shell;
+  HeadlessControlHosts controlHosts;
+  HeadlessSkinArt skinArt;
+  HeadlessSecrets secrets;
   PlatformServices services;
 };
 

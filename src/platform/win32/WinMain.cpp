@@ -12,7 +12,11 @@
 #include "platform/win32/Win32Mutexes.h"
 #include "platform/win32/Win32NotifyArea.h"
 #include "platform/win32/Win32ProfileFiles.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32ControlHosts.h"
+#include "platform/win32/Win32Secrets.h"
 #include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32SkinArt.h"
 #include "platform/win32/Win32SystemInfo.h"
 #include "platform/win32/Win32UiPlatform.h"
 
@@ -37,8 +41,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The hidden application window carries the application title from its creation on.
     pontiro::Win32UiPlatform ui(instance, pontiro::Program::kTitle);
     pontiro::Win32Shell shell;
-    pontiro::PlatformServices services{files, profiles, clock, system, mutexes, libraries, messageBoxes, notifyArea, ui,
-                                       shell};
+    pontiro::Win32ControlHosts controlHosts(instance);
+    const pontiro::Win32SkinArt skinArt;
+    pontiro::Win32Secrets secrets;
+    pontiro::Win32Registry registry;
+    pontiro::PlatformServices services{files,      profiles, clock, system,       mutexes, libraries, messageBoxes,
+                                       notifyArea, ui,       shell, controlHosts, skinArt, secrets,   registry};
     pontiro::RunProgram(services);
   });
 }

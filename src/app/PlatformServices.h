@@ -8,6 +8,7 @@
 #include "os/Mutexes.h"
 #include "os/NotifyArea.h"
 #include "os/ProfileFiles.h"
+#include "os/Registry.h"
 #include "os/Secrets.h"
 #include "os/Shell.h"
 #include "os/SystemInfo.h"
@@ -31,6 +32,7 @@ struct PlatformServices {
   ControlHosts& controlHosts;
   const SkinArtSource& skinArt;
   Secrets& secrets;
+  Registry& registry;
 };
 
 }  // namespace pontiro

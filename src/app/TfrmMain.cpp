@@ -5,6 +5,7 @@
 #include "link/LinkManagement.h"
 #include "os/Text.h"
 #include "outside/LanguageLibrary.h"
+#include "sharing/IncomingFolder.h"
 #include "sharing/IncomingLocation.h"
 
 namespace pontiro {
@@ -22,10 +23,10 @@ TfrmMain::TfrmMain(Program& program)
       m_program(program),
       m_link(std::make_unique<LinkManagement>(program, *this)),
       m_location(std::make_unique<IncomingLocation>(program, *this)),
+      m_incoming(std::make_unique<IncomingFolder>(program, *this)),
       m_tray(program.Platform().notifyArea),
       pmTray2(program.Platform().ui, "pmTray2"),
       tmrCheckNicStatus(program.Platform().ui, 5000, false, {}),
-      tmrFolkChangeSecurityThread(program.Platform().ui, 500, false, {}),
       tmrSendTrayIcon(program.Platform().ui, 3000, false, [this] { tmrSendTrayIconTimer(); }) {
   // The constructor sets the size to 0 x 0, centred on the screen: the window is never seen.
   const Rect screen = program.Platform().ui.ScreenBounds();
@@ -35,7 +36,7 @@ TfrmMain::TfrmMain(Program& program)
   menu.Add("Connect2", "Connect", [this] { Connect1Click(); });
   menu.Add("N2", "-");
   MenuItem& incoming = menu.Add("Incomingfolder1", "Incoming folder");
-  incoming.Add("Enableincomingfolder1", "Enable incoming folder");
+  incoming.Add("Enableincomingfolder1", "Enable incoming folder", [this] { Enable1Click(); });
   incoming.Add("Openincomingfolder1", "Open incoming folder", [this] { Opensharedfolder1Click(); });
   incoming.Add("Changeincomingfolder1", "Change incoming folder", [this] { Changesharedfolder1Click(); });
   menu.Add("N3", "-");
@@ -99,6 +100,7 @@ void TfrmMain::FormCreate() {
   FindMenuItem("Changeincomingfolder1")
       ->SetCaption(FormatText(language.TranslateText("Change incoming folder: %s"), {incomingBase}));
   RemoveStaleAddresses();
+  m_link->SetIncomingSwitch([this](bool on) { return SetIncomingState(on); });
   m_link->Monitor().Start();
   tmrCheckNicStatus.SetEnabled(false);
   TranslateCaptions();
@@ -141,6 +143,8 @@ void TfrmMain::FormDestroy() {
   m_link->Monitor().Stop();
   tmrCheckNicStatus.SetInterval(10000);
   tmrCheckNicStatus.SetEnabled(false);
+  // Withdrawn in either state; a library that never loaded is not called.
+  if (m_program.NetworkLibrary().Loaded()) UnshareIncomingFolder();
   iconOn.reset();
   iconOff.reset();
   if (m_trayAdded) RemoveTrayIcon();
@@ -250,7 +254,21 @@ void TfrmMain::Opensharedfolder1Click() { m_location->Opensharedfolder1Click(); 
 
 void TfrmMain::Changesharedfolder1Click() { m_location->Changesharedfolder1Click(); }
 
-void TfrmMain::Exit1Click() { Close(); }
+void TfrmMain::Exit1Click() {
+  m_incoming->Rights().StopFolderWatch();
+  m_incoming->Rights().StopChangeSecurity();
+  Close();
+}
+
+int TfrmMain::SetIncomingState(bool on) { return m_incoming->SetIncomingState(on); }
+int TfrmMain::ShareIncomingFolder() { return m_incoming->ShareIncomingFolder(); }
+int TfrmMain::UnshareIncomingFolder() { return m_incoming->UnshareIncomingFolder(); }
+
+// A user's choice wins over an automatic return that is pending.
+void TfrmMain::Enable1Click() {
+  resumePending = false;
+  SetIncomingState(!incomingEnabled);
+}
 
 void TfrmMain::TrayLeftClick() {
   UiPlatform& ui = m_program.Platform().ui;

@@ -16,6 +16,7 @@
 
 namespace pontiro {
 
+class IncomingFolder;
 class IncomingLocation;
 class LinkManagement;
 class Program;
@@ -50,7 +51,14 @@ class TfrmMain : public Form {
   int PrepareLink();
   LinkManagement& Link() { return *m_link; }
 
+  // --- incoming folder ---
+  int SetIncomingState(bool on);
+  int ShareIncomingFolder();
+  int UnshareIncomingFolder();
+  IncomingFolder& Incoming() { return *m_incoming; }
+
   // --- menu commands ---
+  void Enable1Click();
   void Connect1Click();
   void Opensharedfolder1Click();
   void Changesharedfolder1Click();
@@ -90,13 +98,13 @@ class TfrmMain : public Form {
   Program& m_program;
   std::unique_ptr<LinkManagement> m_link;
   std::unique_ptr<IncomingLocation> m_location;
+  std::unique_ptr<IncomingFolder> m_incoming;
   TrayIcon m_tray;
   std::unique_ptr<Icon> iconOn;
   std::unique_ptr<Icon> iconOff;
   bool m_trayAdded = false;
   PopupMenu pmTray2;
   Timer tmrCheckNicStatus;
-  Timer tmrFolkChangeSecurityThread;
   Timer tmrSendTrayIcon;
   uint32_t m_taskbarCreated = 0;
   bool m_taskbarCreatedRegistered = false;

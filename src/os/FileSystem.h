@@ -32,6 +32,12 @@ class ChangeNotification {
   virtual bool Wait(std::stop_token stop) = 0;
 };
 
+// A file held open; closing it (the object going) may delete it.
+class HeldFile {
+ public:
+  virtual ~HeldFile() = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -51,6 +57,9 @@ class FileSystem {
   // Watches the folder and its whole subtree for files and folders created, deleted or renamed
   // (not for changes of content, attributes or security); null when it cannot be set up.
   virtual std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) = 0;
+  // Creates the file anew (replacing one that is there), hidden, shared with no other opener and
+  // deleted when it is closed; it keeps its folder in use while held. Null when that fails.
+  virtual std::unique_ptr<HeldFile> CreateLockFile(const std::string& path) = 0;
 };
 
 }  // namespace pontiro

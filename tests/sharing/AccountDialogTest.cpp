@@ -79,10 +79,13 @@ TEST_F(AccountDialogTest, AliceThenBobMakesBobPnAndKeepsThePasswordProtected) {
   EXPECT_NE(ReadConfig().find("USER_DEFINED_USER=bob\r\n"), std::string::npos);
   EXPECT_NE(ReadConfig().find("USER_DEFINED_PUBLIC=1\r\n"), std::string::npos);
   EXPECT_EQ(lab->LocalUsers().size(), 1u);
+  const size_t before = AccountCalls().size();
   Exit();
-  EXPECT_EQ(AccountCalls().back(), "DelUser(\"bob_pn\") = 0");
-  EXPECT_EQ(AccountCalls()[AccountCalls().size() - 2],
-            "RemoveAccessRight(\"C:\\Program Files\\Pontiro\\\\PontiroIncoming\", \"tnNetUser\", 1) = 1332");
+  const std::vector<std::string> calls = AccountCalls();
+  const std::vector<std::string> atExit(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end());
+  ASSERT_GE(atExit.size(), 2u);
+  EXPECT_EQ(atExit[0], "RemoveAccessRight(\"C:\\Program Files\\Pontiro\\\\PontiroIncoming\", \"tnNetUser\", 1) = 1332");
+  EXPECT_EQ(atExit[1], "DelUser(\"bob_pn\") = 0");
   EXPECT_TRUE(lab->LocalUsers().empty());
 }
 

@@ -19,11 +19,10 @@ TEST_F(IncomingLocationTest, AChosenFolderIsKeptCaptionedAndSharedAsTheOrdinaryF
     std::string before;  // the location at start, from the last change
     std::string chosen;
     std::string folderPath;
-    std::string removal;  // the second change takes the first one's share away
   };
   // A drive root ends in "\", so the incoming folder's path has two backslashes in a row.
-  for (const Case& c : {Case{kFolder, "D:\\Shared", "D:\\Shared\\PontiroIncoming", "2310"},
-                        Case{"D:\\Shared", "E:\\", "E:\\\\PontiroIncoming", "0"}}) {
+  for (const Case& c : {Case{kFolder, "D:\\Shared", "D:\\Shared\\PontiroIncoming"},
+                        Case{"D:\\Shared", "E:\\", "E:\\\\PontiroIncoming"}}) {
     machine.files.CreateDirectories(c.chosen);
     Start();
     process.shell.ScriptBrowse({std::string("C:\\"), std::nullopt, c.chosen}, c.chosen);
@@ -39,11 +38,13 @@ TEST_F(IncomingLocationTest, AChosenFolderIsKeptCaptionedAndSharedAsTheOrdinaryF
     EXPECT_NE(ReadConfig().find("IncomingFolder=" + c.chosen + "\r\n"), std::string::npos);
     EXPECT_EQ(ChangeCaption(), "Change incoming folder: " + c.chosen);
     EXPECT_TRUE(machine.files.DirectoryExists(c.folderPath));
-    EXPECT_EQ(Journal("RemoveSharedFolder").back(), "RemoveSharedFolder(\"tnSharedFolder$\") = " + c.removal);
+    // Nothing was shared before: the last exit withdrew the earlier change's share.
+    EXPECT_EQ(Journal("RemoveSharedFolder").back(), "RemoveSharedFolder(\"tnSharedFolder$\") = 2310");
     EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", c.folderPath}}));
     EXPECT_TRUE(Journal("AddUser").empty());
     EXPECT_TRUE(Journal("AddAccessRight").empty());
     Exit();
+    EXPECT_TRUE(lab->LocalShares().empty());
   }
 }
 

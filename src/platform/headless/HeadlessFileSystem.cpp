@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessFileSystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "os/Text.h"
 
@@ -147,7 +148,7 @@ bool HeadlessFileSystem::AppendText(const std::string& path, std::string_view te
 bool HeadlessFileSystem::DeleteFile(const std::string& path) {
   std::lock_guard lock(m_mutex);
   const std::string key = Key(path);
-  if (!Writable(key) || m_files.erase(key) == 0) return false;
+  if (!Writable(key) || m_held.contains(key) || m_files.erase(key) == 0) return false;
   m_names.erase(key);
   m_attributes.erase(key);
   NameChanged(key);
@@ -195,6 +196,46 @@ std::unique_ptr<ChangeNotification> HeadlessFileSystem::WatchNameChanges(const s
   state->key = key;
   m_watches.push_back(state);
   return std::make_unique<HeadlessNotification>(state);
+}
+
+namespace {
+
+class HeadlessLockFile : public HeldFile {
+ public:
+  HeadlessLockFile(HeadlessFileSystem& files, std::function<void()> close) : m_close(std::move(close)) { (void)files; }
+  ~HeadlessLockFile() override { m_close(); }
+
+ private:
+  std::function<void()> m_close;
+};
+
+}  // namespace
+
+std::unique_ptr<HeldFile> HeadlessFileSystem::CreateLockFile(const std::string& path) {
+  std::lock_guard lock(m_mutex);
+  const std::string key = Key(path);
+  // Nobody else may open a file that is held without sharing.
+  if (m_held.contains(key) || m_directories.count(key) || !ParentExists(key) || !Writable(key)) return nullptr;
+  const bool created = m_files.insert_or_assign(key, std::string()).second;
+  m_attributes[key] = kAttributeHidden | kAttributeArchive;
+  if (created) {
+    Remember(key, path);
+    NameChanged(key);
+  }
+  m_held.insert(key);
+  return std::make_unique<HeadlessLockFile>(*this, [this, key] {
+    std::lock_guard closing(m_mutex);
+    m_held.erase(key);
+    m_files.erase(key);  // deleted on close
+    m_names.erase(key);
+    m_attributes.erase(key);
+    NameChanged(key);
+  });
+}
+
+bool HeadlessFileSystem::Held(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  return m_held.contains(Key(path));
 }
 
 size_t HeadlessFileSystem::ActiveWatches() const {

@@ -25,6 +25,9 @@ class HeadlessFileSystem : public FileSystem {
   bool DeleteFile(const std::string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) override;
+  std::unique_ptr<HeldFile> CreateLockFile(const std::string& path) override;
+  // Whether a lock file is held open at the path.
+  bool Held(const std::string& path) const;
 
   // Creates the folder and all its parents.
   void CreateDirectories(const std::string& path);
@@ -59,6 +62,7 @@ class HeadlessFileSystem : public FileSystem {
   std::map<std::string, std::string> m_names;  // key -> the last path component as written
   std::map<std::string, uint32_t> m_attributes;
   std::vector<std::weak_ptr<WatchState>> m_watches;
+  std::set<std::string> m_held;
 };
 
 }  // namespace pontiro

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessNotifyArea.h"
 #include "platform/headless/HeadlessControlHosts.h"
 #include "platform/headless/HeadlessProfileFiles.h"
+#include "platform/headless/HeadlessRegistry.h"
 #include "platform/headless/HeadlessSecrets.h"
 #include "platform/headless/HeadlessSkinArt.h"
 #include "platform/headless/HeadlessShell.h"
@@ -29,6 +30,7 @@ class HeadlessMachine {
   HeadlessProfileFiles profiles;
   HeadlessMutexes mutexes;
   HeadlessNotifyArea notifyArea;
+  HeadlessRegistry registry;
   RegisteredMessages registeredMessages;
 };
 
@@ -39,7 +41,8 @@ class HeadlessProcess {
         ui(machine.clock, machine.registeredMessages),
         services{machine.files,    machine.profiles, machine.clock,      system, machine.mutexes,
                  libraries,        messageBoxes,     machine.notifyArea, ui,
-                 shell,            controlHosts,     skinArt,            secrets} {}
+                 shell,            controlHosts,     skinArt,            secrets,
+                 machine.registry} {}
 
   HeadlessSystemInfo system;
   HeadlessLibraries libraries;

@@ -122,4 +122,23 @@ std::unique_ptr<ChangeNotification> Win32FileSystem::WatchNameChanges(const std:
   return std::make_unique<Win32ChangeNotification>(notification);
 }
 
+namespace {
+
+class Win32LockFile : public HeldFile {
+ public:
+  explicit Win32LockFile(HANDLE file) : m_file(file) {}
+
+ private:
+  KernelHandle m_file;
+};
+
+}  // namespace
+
+std::unique_ptr<HeldFile> Win32FileSystem::CreateLockFile(const std::string& path) {
+  const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OVERLAPPED, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::make_unique<Win32LockFile>(file);
+}
+
 }  // namespace pontiro

@@ -15,6 +15,7 @@ class Win32FileSystem final : public FileSystem {
   bool DeleteFile(const std::string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) override;
+  std::unique_ptr<HeldFile> CreateLockFile(const std::string& path) override;
 };
 
 }  // namespace pontiro

@@ -1,0 +1,59 @@
+#pragma once
+// Switching the incoming folder on and off: the account choice, the link, a full withdrawal of
+// what an earlier switch-on left, then the guest setting, the service account, the folder, its
+// share and rights, the lock file and the folder watcher; and back. Serialised with the link's
+// preparation and withdrawal by the one link lock, on whichever thread switches.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "os/FileSystem.h"
+#include "sharing/RightsPropagation.h"
+
+namespace pontiro {
+
+class Program;
+class TfrmMain;
+
+// The service account every PC running the program creates, with the password every peer
+// expects; settings, so that a site can change both in one place.
+struct ServiceAccount {
+  static constexpr const char* kDefaultUser = "tnNetUser";
+  static constexpr const char* kDefaultPassword = "tn47Qe!Kub@82#19$Wor*pp";
+  std::u16string user;
+  std::u16string password;
+};
+
+class IncomingFolder {
+ public:
+  static constexpr const char* kLsaKey = "SYSTEM\\CurrentControlSet\\Control\\Lsa";
+  static constexpr const char* kForceGuest = "forceguest";
+  static constexpr int kSwitched = 0;
+  static constexpr int kNotConfirmed = 1;
+  static constexpr int kLinkFailed = 2;
+
+  IncomingFolder(Program& program, TfrmMain& form);
+  ~IncomingFolder();
+
+  int SetIncomingState(bool on);
+  int ShareIncomingFolder();
+  int UnshareIncomingFolder();
+
+  const ServiceAccount& Service() const { return m_service; }
+  RightsPropagation& Rights() { return m_rights; }
+  int32_t SavedGuestSetting() const { return m_savedGuestSetting; }
+  bool LockHeld() const { return m_lockFile != nullptr; }
+
+ private:
+  // The tray icon, menu caption, balloon and menu state of a switch, on the user-interface thread.
+  void ShowState(bool on);
+
+  Program& m_program;
+  TfrmMain& m_form;
+  ServiceAccount m_service;
+  int32_t m_savedGuestSetting = 0;
+  std::unique_ptr<HeldFile> m_lockFile;
+  RightsPropagation m_rights;
+};
+
+}  // namespace pontiro

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "link/LinkManagement.h"
+#include "sharing/IncomingFolder.h"
+#include "sharing/TfrmUseAccount.h"
+#include "support/ProgramTest.h"
+
+namespace pontiro {
+namespace {
+
+constexpr const char* kLsa = "SYSTEM\\CurrentControlSet\\Control\\Lsa";
+
+class IncomingFolderTest : public ProgramTest {
+ protected:
+  static constexpr const char* kIncoming = "C:\\Program Files\\Pontiro\\\\PontiroIncoming";
+
+  void StartWithMonitorStopped() {
+    process.system.arguments = {"-DEBUG"};
+    Start();
+    frmMain().Link().Monitor().Stop();
+  }
+
+  // "Enable incoming folder" from the menu; the dialog answers with the account given (none:
+  // the public one), or is closed by its close box.
+  void Enable(const std::optional<std::string>& user = std::nullopt, bool confirm = true) {
+    TfrmUseAccount& dialog = program().frmUseAccount();
+    process.ui.OnModalLoop([&] {
+      if (!confirm) {
+        dialog.KvButtonTx1Click();
+        return;
+      }
+      if (user) {
+        dialog.cbPrivate.Click();
+        dialog.eUser.SetText(*user);
+        dialog.ePass.SetText("Secret-9");
+      } else {
+        dialog.cbPublic.Click();
+      }
+      dialog.KvButtonTx3Click();
+    });
+    frmMain().FindMenuItem("Enableincomingfolder1")->Click();
+    process.ui.OnModalLoop({});
+  }
+  void Disable() { frmMain().FindMenuItem("Enableincomingfolder1")->Click(); }
+
+  std::set<std::string> Entrants() const { return lab->WhoMayEnter(kIncoming); }
+  std::optional<int32_t> ForceGuest() const { return machine.registry.Value(kLsa, "forceguest"); }
+  bool LockFileThere() const { return machine.files.FileExists(std::string(kIncoming) + "\\lock.ini"); }
+  std::string Caption(const char* item) { return frmMain().FindMenuItem(item)->Caption(); }
+};
+
+TEST_F(IncomingFolderTest, ThePublicAccountMakesTheCallsInOrderAndOnlyTnNetUserMayEnter) {
+  StartWithMonitorStopped();
+  const size_t before = lab->Journal().size();
+  Enable();
+  const std::vector<std::string> all = lab->Journal();
+  std::vector<std::string> sharing;
+  for (size_t i = before; i < all.size(); ++i)
+    if (!all[i].starts_with("Ping(") && !all[i].starts_with("AddIP(") && !all[i].starts_with("GetConnectedNicCount(") &&
+        !all[i].starts_with("DeleteIP(") && !all[i].starts_with("Set"))
+      sharing.push_back(all[i].substr(0, all[i].rfind(" = ")));
+  const std::string path = "\"C:\\Program Files\\Pontiro\\\\PontiroIncoming\"";
+  // The first switch-on withdraws first; the doubled backslash stays in every call.
+  EXPECT_EQ(sharing, (std::vector<std::string>{
+                         "RemoveAccessRight(" + path + ", \"tnNetUser\", 1)",
+                         "RemoveAccessRight(\"tnSharedFolder$\", \"tnNetUser\", 5)",
+                         "DelUser(\"tnNetUser\")",
+                         "RemoveSharedFolder(\"tnSharedFolder$\")",
+                         "RemoveSharedFolder(\"tnSharedFolder$\")",
+                         "RemoveSharedFolder(\"tnSecurFolder$\")",
+                         "RemoveSharedFolder(\"tnSecurFolder$\")",
+                         "AddUser(\"tnNetUser\", \"***\")",
+                         "ShareFolder(\"tnSharedFolder$\", " + path + ")",
+                         "RemoveAccessRight(\"tnSharedFolder$\", \"Everyone\", 5)",
+                         "RemoveAccessRight(" + path + ", \"Everyone\", 1)",
+                         "AddAccessRight(\"tnSharedFolder$\", \"tnNetUser\", 5)",
+                         "AddAccessRight(" + path + ", \"tnNetUser\", 1)",
+                     }));
+  EXPECT_EQ(lab->LocalUsers().at("tnNetUser"), "tn47Qe!Kub@82#19$Wor*pp");
+  EXPECT_EQ(Entrants(), (std::set<std::string>{"tnNetUser"}));
+  EXPECT_TRUE(frmMain().incomingEnabled);
+  EXPECT_EQ(Caption("Enableincomingfolder1"), "Disable incoming folder");
+  EXPECT_FALSE(frmMain().FindMenuItem("Changeincomingfolder1")->Enabled());
+  EXPECT_EQ(ForceGuest(), 0);  // absent before: written as 0
+  EXPECT_TRUE(LockFileThere());
+  EXPECT_TRUE(frmMain().Incoming().Rights().FolderWatchHeld());
+
+  Disable();
+  EXPECT_FALSE(frmMain().incomingEnabled);
+  EXPECT_TRUE(Entrants().empty());
+  EXPECT_TRUE(lab->LocalUsers().empty());
+  EXPECT_FALSE(LockFileThere());
+  EXPECT_EQ(ForceGuest(), 0);  // stays 0: nothing was saved
+  EXPECT_EQ(Caption("Enableincomingfolder1"), "Enable incoming folder");
+  EXPECT_TRUE(frmMain().FindMenuItem("Changeincomingfolder1")->Enabled());
+  // The watcher goes on running while sharing is off.
+  EXPECT_TRUE(frmMain().Incoming().Rights().FolderWatchHeld());
+
+  Enable();
+  Exit();
+  EXPECT_TRUE(lab->WhoMayEnter(kIncoming).empty());
+  EXPECT_TRUE(lab->LocalShares().empty());
+  EXPECT_FALSE(LockFileThere());
+}
+
+TEST_F(IncomingFolderTest, ForceGuestAtOneIsRestoredAtSwitchOffAndExit) {
+  machine.registry.SetValue(kLsa, "forceguest", 1);
+  StartWithMonitorStopped();
+  Enable();
+  EXPECT_EQ(ForceGuest(), 0);
+  Disable();
+  EXPECT_EQ(ForceGuest(), 1);
+  Enable();
+  EXPECT_EQ(ForceGuest(), 0);
+  Exit();
+  EXPECT_EQ(ForceGuest(), 1);
+}
+
+TEST_F(IncomingFolderTest, TheOwnAccountGetsTheSecureShareAndTnNetUserNoRights) {
+  StartWithMonitorStopped();
+  Enable("alice");
+  EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSecurFolder$", kIncoming}}));
+  EXPECT_TRUE(lab->LocalUsers().contains("tnNetUser"));
+  EXPECT_EQ(Entrants(), (std::set<std::string>{"alice_pn"}));
+  EXPECT_EQ(lab->RightHolders(kIncoming, labnet::kFileObject), (std::set<std::string>{"alice_pn"}));
+  Disable();
+  EXPECT_TRUE(Entrants().empty());
+  Exit();
+  EXPECT_TRUE(lab->LocalUsers().empty());  // the own account goes at exit
+}
+
+TEST_F(IncomingFolderTest, XpHomeLetsEveryoneInAndStartsNoWatcher) {
+  process.system.versionEx = OsVersion{5, 1, 2600, 0x200};
+  StartWithMonitorStopped();
+  Enable();
+  EXPECT_EQ(Entrants(), (std::set<std::string>{"Everyone", "tnNetUser"}));
+  EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
+  Disable();
+  // Switching off leaves the rights of "Everyone" alone; the share is gone all the same.
+  EXPECT_EQ(lab->RightHolders(kIncoming, labnet::kFileObject), (std::set<std::string>{"Everyone"}));
+  EXPECT_TRUE(Entrants().empty());
+}
+
+TEST_F(IncomingFolderTest, ACancelledDialogChangesNothingAndCallsNothing) {
+  StartWithMonitorStopped();
+  const size_t calls = lab->Journal().size();
+  Enable(std::nullopt, false);
+  EXPECT_FALSE(frmMain().incomingEnabled);
+  EXPECT_EQ(Caption("Enableincomingfolder1"), "Enable incoming folder");
+  EXPECT_EQ(lab->Journal().size(), calls);
+  EXPECT_FALSE(ForceGuest().has_value());
+}
+
+TEST_F(IncomingFolderTest, ALocationChangedWhileOffIsSharedUntilTheNextSwitchOn) {
+  StartWithMonitorStopped();
+  machine.files.CreateDirectories("D:\\In");
+  process.shell.ScriptBrowse({}, "D:\\In");
+  frmMain().FindMenuItem("Changeincomingfolder1")->Click();
+  EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", "D:\\In\\PontiroIncoming"}}));
+  Enable("alice");
+  EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSecurFolder$", "D:\\In\\PontiroIncoming"}}));
+}
+
+TEST_F(IncomingFolderTest, APulledCableSwitchesOffAndItsReturnSwitchesOnWithoutTheDialog) {
+  StartWithMonitorStopped();
+  Enable();
+  LinkMonitor& monitor = frmMain().Link().Monitor();
+  lab->SetMedia(0, false);
+  monitor.CheckNicStatusCycle();
+  process.ui.ProcessPosted();
+  EXPECT_FALSE(frmMain().incomingEnabled);
+  EXPECT_TRUE(frmMain().resumePending);
+  EXPECT_TRUE(Entrants().empty());
+  EXPECT_FALSE(LockFileThere());
+
+  lab->SetMedia(0, true);
+  // A dialog here would find nothing to close it, and the headless loop would say so.
+  monitor.CheckNicStatusCycle();
+  process.ui.ProcessPosted();
+  EXPECT_TRUE(frmMain().incomingEnabled);
+  EXPECT_FALSE(frmMain().resumePending);
+  EXPECT_EQ(Entrants(), (std::set<std::string>{"tnNetUser"}));
+  EXPECT_NE(ReadLog().find("Resume incoming by timer....."), std::string::npos);
+  EXPECT_EQ(Caption("Enableincomingfolder1"), "Disable incoming folder");
+}
+
+TEST_F(IncomingFolderTest, ExitStopsTheFolderThreadsBeforeTheWindowCloses) {
+  StartWithMonitorStopped();
+  Enable();
+  ASSERT_TRUE(frmMain().Incoming().Rights().FolderWatchHeld());
+  frmMain().FindMenuItem("Exit2")->Click();
+  EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
+  EXPECT_TRUE(program().App().Terminated());
+}
+
+}  // namespace
+}  // namespace pontiro

@@ -181,28 +181,26 @@ class Parser {
     m_scenario.hosts.push_back(host);
   }
 
+  // option <name> <value> with a value from 0 to `highest`.
+  int64_t RangedOption(const std::vector<std::string>& w, const char* usage, const char* what, int64_t highest) const {
+    if (w.size() != 3) {
+      Fail("expected \"option " + w[1] + " " + usage + "\"");
+    }
+    int64_t value = Integer(w[2], what);
+    if (value < 0 || value > highest) {
+      Fail(std::string(what) + " must be 0 to " + std::to_string(highest));
+    }
+    return value;
+  }
+
   // option result <entry point> <value> [call <n>] | option xpfirewall <byte> | option minpassword <n>
   void Option(const std::vector<std::string>& w) {
     if (w.size() >= 2 && w[1] == "minpassword") {
-      if (w.size() != 3) {
-        Fail("expected \"option minpassword <length>\"");
-      }
-      int64_t value = Integer(w[2], "the password length");
-      if (value < 0 || value > 127) {
-        Fail("the password length must be 0 to 127");
-      }
-      m_scenario.minPasswordLength = static_cast<uint32_t>(value);
+      m_scenario.minPasswordLength = static_cast<uint32_t>(RangedOption(w, "<length>", "the password length", 127));
       return;
     }
     if (w.size() >= 2 && w[1] == "xpfirewall") {
-      if (w.size() != 3) {
-        Fail("expected \"option xpfirewall <0..255>\"");
-      }
-      int64_t value = Integer(w[2], "the firewall state");
-      if (value < 0 || value > 255) {
-        Fail("the firewall state must be 0 to 255");
-      }
-      m_scenario.xpFirewall = static_cast<uint8_t>(value);
+      m_scenario.xpFirewall = static_cast<uint8_t>(RangedOption(w, "<0..255>", "the firewall state", 255));
       return;
     }
     if (w.size() < 2 || w[1] != "result") {

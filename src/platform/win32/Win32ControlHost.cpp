@@ -451,6 +451,10 @@ LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM
       if (m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
       return ::DefWindowProcA(window, msg, wParam, lParam);
     }
+    case BM_CLICK:
+      // As the system's buttons do: a click asked for by another program (accessibility tools).
+      if (control.Enabled() && control.Visible()) control.Click();
+      return 0;
     case WM_SETCURSOR: {
       Control* under = ControlAtCursor();
       if (LOWORD(lParam) == HTCLIENT && under && under->GetCursor() == Cursor::HandPoint) {

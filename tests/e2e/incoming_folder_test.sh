@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The incoming folder switched on with the public account and off again from the tray menu: the
+# lab journal shows the account, share and rights calls (no password), the lab's state file says
+# only tnNetUser may enter while sharing is on and nobody afterwards, and the hidden lock file
+# exists only while sharing is on.
+source "$(dirname "$0")/e2e-lib.sh"
+e2e_setup pontiro
+
+printf 'adapter 0 media on\n' >"$E2E_APP/KvNetlib.lab"
+journal=$E2E_APP/KvNetlib.journal
+state=$E2E_APP/KvNetlib.state
+lock=$E2E_APP/PontiroIncoming/lock.ini
+
+wait_for() {  # wait_for SECONDS CONDITION...
+  local tries=$(($1 * 10))
+  shift
+  for ((i = 0; i < tries; ++i)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+e2e_start_pontiro
+e2e_wait_ready
+e2e_wait_tray_icons 1 10
+
+toggle_incoming() {
+  e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null
+  e2e_driver wait-window "#32768|" 5000 >/dev/null || e2e_fail "no menu after a right click"
+  # Connect, then the "Incoming folder" submenu, whose first item switches.
+  e2e_driver keys "#32768|" down down right return >/dev/null || e2e_fail "cannot press keys in the menu"
+}
+
+e2e_step "Enable: the account dialog opens; Tab to Ok and press it"
+toggle_incoming
+e2e_driver wait-window "TfrmUseAccount|" 10000 >/dev/null || e2e_fail "no account dialog"
+children=$(e2e_driver children "TfrmUseAccount|")
+radio=$(grep -i 'class="Button" text="Use public account."' <<<"$children" | cut -d' ' -f1)
+ok=$(grep 'class="PontiroSkinControl" text="Ok"' <<<"$children" | cut -d' ' -f1)
+[ -n "$radio" ] && [ -n "$ok" ] || e2e_fail "the dialog lacks its controls:"$'\n'"$children"
+e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
+wait_for 30 test -e "$lock" || e2e_fail "no lock file after switching on:"$'\n'"$(e2e_lines "$journal")"
+wait_for 10 grep -q "^enter .*PontiroIncoming: tnNetUser\r\?$" "$state" || e2e_fail "tnNetUser may not enter:"$'\n'"$(cat "$state")"
+e2e_lines "$journal" | grep -qx 'AddUser("tnNetUser", "\*\*\*") = 0' || e2e_fail "the service account was not created"
+e2e_lines "$journal" | grep -q 'tn47Qe' && e2e_fail "a password reached the journal"
+grep -q "^enter" <(grep -v "PontiroIncoming: tnNetUser" "$state") && e2e_fail "somebody else may enter: $(cat "$state")"
+
+e2e_step "Disable from the menu: no dialog, the lock file and the share go"
+toggle_incoming
+wait_for 20 test ! -e "$lock" || e2e_fail "the lock file stays after switching off"
+wait_for 10 bash -c "! grep -q '^enter' '$state'" || e2e_fail "the folder is still shared: $(cat "$state")"
+grep -q "^user tnNetUser" "$state" && e2e_fail "tnNetUser is still there after switching off"
+
+e2e_step "Exit"
+e2e_close_request 153
+e2e_expect_exit "$E2E_PONTIRO_PID" 15
+grep -q "^enter" "$state" && e2e_fail "shared at exit: $(cat "$state")"
+true

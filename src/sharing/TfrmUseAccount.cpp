@@ -69,11 +69,10 @@ void TfrmUseAccount::Layout() {
   Label3.SetWordWrap(true);
   Label4.SetBounds(32, 88, 361, 57);
   Label4.SetWordWrap(true);
+  // The radio buttons stand on white (the panel's art beneath them) with the font's own colour.
   cbPublic.SetBounds(64, 144, 225, 17);
-  cbPublic.SetFont(Coloured(font, kWhite));
   cbPublic.SetChecked(true);
   cbPrivate.SetBounds(64, 168, 225, 17);
-  cbPrivate.SetFont(Coloured(font, kWhite));
   Label5.SetBounds(32, 184, 163, 15);
   Font link = Coloured(font, kBlue);
   link.underline = true;

@@ -12,10 +12,25 @@ namespace {
 
 constexpr UINT_PTR kNativeSubclassId = 0x4E415456;
 
-std::string WindowText(HWND window) {
-  std::string text(static_cast<size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(static_cast<size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+// A control's 8-bit text is in the code page of its font's character set (Shift-JIS for the
+// Japanese texts), not necessarily in the system's: the window gets it as UTF-16.
+UINT CodePageOf(const Font& font) { return font.charset == kShiftJisCharset ? 932 : CP_ACP; }
+
+std::string WindowText(HWND window, UINT codePage) {
+  std::wstring wide(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  wide.resize(static_cast<size_t>(::GetWindowTextW(window, wide.data(), static_cast<int>(wide.size()))));
+  if (wide.empty()) return {};
+  const int bytes = ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(bytes), '\0');
+  ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), text.data(), bytes, nullptr, nullptr);
   return text;
+}
+
+void SetControlText(HWND window, const std::string& text, UINT codePage) {
+  const int units = ::MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(units), L'\0');
+  ::MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+  ::SetWindowTextW(window, wide.c_str());
 }
 
 }  // namespace
@@ -75,7 +90,8 @@ void Win32NativeControls::ApplyFont(Control& control, HWND window) {
 
 void Win32NativeControls::StateChanged(Control& control, HWND window) {
   if (!m_natives.contains(window)) return;
-  if (WindowText(window) != control.Text()) ::SetWindowTextA(window, control.Text().c_str());
+  const UINT codePage = CodePageOf(control.GetFont());
+  if (WindowText(window, codePage) != control.Text()) SetControlText(window, control.Text(), codePage);
   if (auto* radio = dynamic_cast<RadioButton*>(&control))
     ::SendMessageA(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   ApplyFont(control, window);
@@ -89,7 +105,7 @@ bool Win32NativeControls::ParentMessage(UINT msg, WPARAM wParam, LPARAM lParam, 
   if (msg == WM_COMMAND) {
     const WORD code = HIWORD(wParam);
     if (auto* edit = dynamic_cast<Edit*>(&control); edit && code == EN_CHANGE) {
-      edit->TextChangedBySystem(WindowText(window));
+      edit->TextChangedBySystem(WindowText(window, CodePageOf(control.GetFont())));
     } else if (control.Native() == NativeKind::RadioButton && code == BN_CLICKED) {
       control.Click();
     }

@@ -13,9 +13,7 @@ for language in English Japanese; do
   e2e_start_pontiro
   e2e_wait_ready
   e2e_wait_tray_icons 1 10
-  e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null
-  e2e_driver wait-window "#32768|" 5000 >/dev/null || e2e_fail "no menu after a right click"
-  e2e_driver keys "#32768|" down down right return >/dev/null || e2e_fail "cannot press keys in the menu"
+  e2e_tray_menu_keys down down right return  # "Enable incoming folder"
   e2e_driver wait-window "TfrmUseAccount|" 10000 >/dev/null || e2e_fail "no account dialog"
   line=$(e2e_driver list | grep 'visible=1 class="TfrmUseAccount"') || e2e_fail "the dialog is not visible"
   IFS=, read -r x y w h <<<"$(e2e_rect "$line")"

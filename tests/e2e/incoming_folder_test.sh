@@ -25,12 +25,8 @@ e2e_start_pontiro
 e2e_wait_ready
 e2e_wait_tray_icons 1 10
 
-toggle_incoming() {
-  e2e_driver post "$E2E_MAIN" 0x8100 0 0x0205 >/dev/null
-  e2e_driver wait-window "#32768|" 5000 >/dev/null || e2e_fail "no menu after a right click"
-  # Connect, then the "Incoming folder" submenu, whose first item switches.
-  e2e_driver keys "#32768|" down down right return >/dev/null || e2e_fail "cannot press keys in the menu"
-}
+# Connect, then the "Incoming folder" submenu, whose first item switches.
+toggle_incoming() { e2e_tray_menu_keys down down right return; }
 
 e2e_step "Enable: the account dialog opens; Tab to Ok and press it"
 toggle_incoming

@@ -2,7 +2,7 @@
 # The incoming folder switched on with the public account and off again from the tray menu: the
 # lab journal shows the account, share and rights calls (no password), the lab's state file says
 # only tnNetUser may enter while sharing is on and nobody afterwards, and the hidden lock file
-# exists only while sharing is on.
+# exists only while sharing is on; a file copied into the folder gets its right from a pass.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
@@ -41,6 +41,10 @@ wait_for 10 grep -q "^enter .*PontiroIncoming: tnNetUser\r\?$" "$state" || e2e_f
 e2e_lines "$journal" | grep -qx 'AddUser("tnNetUser", "\*\*\*") = 0' || e2e_fail "the service account was not created"
 e2e_lines "$journal" | grep -q 'tn47Qe' && e2e_fail "a password reached the journal"
 grep -q "^enter" <(grep -v "PontiroIncoming: tnNetUser" "$state") && e2e_fail "somebody else may enter: $(cat "$state")"
+
+e2e_step "a file copied into the folder gets tnNetUser's right half a second later"
+echo "hello" >"$E2E_APP/PontiroIncoming/arrived.txt"
+wait_for 20 grep -q 'arrived\.txt tnNetUser' "$state" || e2e_fail "no rights pass for the new file:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
 
 e2e_step "Disable from the menu: no dialog, the lock file and the share go"
 toggle_incoming

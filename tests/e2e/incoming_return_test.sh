@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A pulled cable switches the incoming folder off, and the cable's return switches it on again
+# without the account dialog (the lab's adapter loses its media at 25 s and gets it back at 35 s).
+source "$(dirname "$0")/e2e-lib.sh"
+e2e_setup pontiro
+
+printf 'adapter 0 media on\nadapter 0 media off at 25000\nadapter 0 media on at 35000\n' >"$E2E_APP/KvNetlib.lab"
+journal=$E2E_APP/KvNetlib.journal
+lock=$E2E_APP/PontiroIncoming/lock.ini
+
+wait_for() {  # wait_for SECONDS CONDITION...
+  local tries=$(($1 * 10))
+  shift
+  for ((i = 0; i < tries; ++i)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+dialog_shown() { e2e_driver list | grep -q 'visible=1 class="TfrmUseAccount"'; }
+
+e2e_start_pontiro -DEBUG
+e2e_wait_ready
+e2e_wait_tray_icons 1 10
+
+e2e_step "switch on with the public account"
+e2e_tray_menu_keys down down right return
+e2e_driver wait-window "TfrmUseAccount|" 10000 >/dev/null || e2e_fail "no account dialog"
+ok=$(e2e_driver children "TfrmUseAccount|" | grep 'class="PontiroSkinControl" text="Ok"' | cut -d' ' -f1)
+e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
+wait_for 20 test -e "$lock" || e2e_fail "not switched on"
+
+e2e_step "the cable goes: switched off within a monitor cycle"
+wait_for 45 test ! -e "$lock" || e2e_fail "still on after the cable went:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
+
+e2e_step "the cable comes back: switched on again, without the dialog"
+wait_for 30 test -e "$lock" || e2e_fail "not back on after the cable returned:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
+dialog_shown && e2e_fail "the account dialog was shown for the automatic return"
+grep -q "Resume incoming by timer" "$E2E_APP/debug.log" || e2e_fail "no resume line in the debug log"
+
+e2e_close_request 153
+e2e_expect_exit "$E2E_PONTIRO_PID" 15
+test ! -e "$lock" || e2e_fail "the lock file outlived the program"

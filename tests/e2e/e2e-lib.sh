@@ -190,3 +190,8 @@ e2e_wait_exit() {
 
 # A CR LF text file of the Windows side, as Linux lines.
 e2e_lines() { tr -d '\r' <"$1"; }
+
+# e2e_wait_visible CLASS SECONDS: waits until a window of the class is visible (a dialog made at
+# start-up exists hidden long before it is shown).
+e2e_visible() { e2e_driver list | grep -q "visible=1 class=\"$1\""; }
+e2e_wait_visible() { wine_env_wait_for "$2" e2e_visible "$1"; }

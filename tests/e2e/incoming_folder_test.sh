@@ -30,7 +30,7 @@ toggle_incoming() { e2e_tray_menu_keys down down right return; }
 
 e2e_step "Enable: the account dialog opens; Tab to Ok and press it"
 toggle_incoming
-e2e_driver wait-window "TfrmUseAccount|" 10000 >/dev/null || e2e_fail "no account dialog"
+e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
 children=$(e2e_driver children "TfrmUseAccount|")
 radio=$(grep -i 'class="Button" text="Use public account."' <<<"$children" | cut -d' ' -f1)
 ok=$(grep 'class="PontiroSkinControl" text="Ok"' <<<"$children" | cut -d' ' -f1)

@@ -17,7 +17,6 @@ wait_for() {  # wait_for SECONDS CONDITION...
   done
   return 1
 }
-dialog_shown() { e2e_driver list | grep -q 'visible=1 class="TfrmUseAccount"'; }
 
 e2e_start_pontiro -DEBUG
 e2e_wait_ready
@@ -25,7 +24,7 @@ e2e_wait_tray_icons 1 10
 
 e2e_step "switch on with the public account"
 e2e_tray_menu_keys down down right return
-e2e_driver wait-window "TfrmUseAccount|" 10000 >/dev/null || e2e_fail "no account dialog"
+e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
 ok=$(e2e_driver children "TfrmUseAccount|" | grep 'class="PontiroSkinControl" text="Ok"' | cut -d' ' -f1)
 e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
 wait_for 20 test -e "$lock" || e2e_fail "not switched on"
@@ -35,7 +34,7 @@ wait_for 45 test ! -e "$lock" || e2e_fail "still on after the cable went:"$'\n'"
 
 e2e_step "the cable comes back: switched on again, without the dialog"
 wait_for 30 test -e "$lock" || e2e_fail "not back on after the cable returned:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
-dialog_shown && e2e_fail "the account dialog was shown for the automatic return"
+e2e_visible TfrmUseAccount && e2e_fail "the account dialog was shown for the automatic return"
 grep -q "Resume incoming by timer" "$E2E_APP/debug.log" || e2e_fail "no resume line in the debug log"
 
 e2e_close_request 153

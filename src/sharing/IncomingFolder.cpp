@@ -44,25 +44,10 @@ int IncomingFolder::SetIncomingState(bool on) {
     m_form.incomingEnabled = false;
     UnshareIncomingFolder();
   }
-  ShowState(on);
+  // Handed over to the user-interface thread when the monitor switches.
+  m_form.ShowIncomingState(on);
+  if (on) m_form.ShowBalloon(m_program.Language().TranslateText("Ready for incoming."));
   return kSwitched;
-}
-
-void IncomingFolder::ShowState(bool on) {
-  auto show = [this, on] {
-    LanguageLibrary& language = m_program.Language();
-    m_form.SetTrayIcon(on ? 1 : 0);
-    m_form.FindMenuItem("Enableincomingfolder1")
-        ->SetCaption(language.TranslateText(on ? "Disable incoming folder" : "Enable incoming folder"));
-    if (on) m_form.ShowBalloon(language.TranslateText("Ready for incoming."));
-    m_form.FindMenuItem("Changeincomingfolder1")->SetEnabled(!on);
-  };
-  // The menu belongs to the user-interface thread; the monitor hands its part over.
-  if (m_program.Platform().ui.IsUiThread()) {
-    show();
-  } else {
-    m_program.Platform().ui.Post(show);
-  }
 }
 
 int IncomingFolder::ShareIncomingFolder() {

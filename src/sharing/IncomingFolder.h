@@ -45,9 +45,6 @@ class IncomingFolder {
   bool LockHeld() const { return m_lockFile != nullptr; }
 
  private:
-  // The tray icon, menu caption, balloon and menu state of a switch, on the user-interface thread.
-  void ShowState(bool on);
-
   Program& m_program;
   TfrmMain& m_form;
   ServiceAccount m_service;

@@ -100,7 +100,7 @@ void Win32ControlHost::TabFrom(bool forward) {
 }
 
 void Win32ControlHost::NativeStateChanged(Control& control) {
-  if (HWND window = WindowOf(control)) m_natives->StateChanged(control, window);
+  if (HWND window = WindowOf(control); window && m_natives) m_natives->StateChanged(control, window);
 }
 
 void Win32ControlHost::AttachRoot(HWND window) {
@@ -248,7 +248,7 @@ void Win32ControlHost::ControlRemoved(Control& control) {
   // The system's own controls among them stop reporting to us before their windows go.
   // (Asked of every window: a control on its way out no longer says what kind it is.)
   for (const auto& [entry, native] : m_windows)
-    if (control.Contains(entry)) m_natives->Forget(native);
+    if (control.Contains(entry) && m_natives) m_natives->Forget(native);
   // The descendants' windows go with this one; their controls lose the host, so they would
   // never be forgotten later and their stale entries would route messages to freed controls.
   std::erase_if(m_windows, [&control](const auto& entry) { return control.Contains(entry.first); });
@@ -383,7 +383,7 @@ LRESULT CALLBACK Win32ControlHost::FormSubclassProc(HWND window, UINT msg, WPARA
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC: {
       LRESULT result = 0;
-      if (host->m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
+      if (host->m_natives && host->m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
       return ::DefSubclassProc(window, msg, wParam, lParam);
     }
     case WM_SETCURSOR:
@@ -448,7 +448,7 @@ LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC: {
       LRESULT result = 0;
-      if (m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
+      if (m_natives && m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
       return ::DefWindowProcA(window, msg, wParam, lParam);
     }
     case BM_CLICK:

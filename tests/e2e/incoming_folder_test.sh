@@ -11,15 +11,6 @@ journal=$E2E_APP/KvNetlib.journal
 state=$E2E_APP/KvNetlib.state
 lock=$E2E_APP/PontiroIncoming/lock.ini
 
-wait_for() {  # wait_for SECONDS CONDITION...
-  local tries=$(($1 * 10))
-  shift
-  for ((i = 0; i < tries; ++i)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 e2e_start_pontiro
 e2e_wait_ready
@@ -36,20 +27,20 @@ radio=$(grep -i 'class="Button" text="Use public account."' <<<"$children" | cut
 ok=$(grep 'class="PontiroSkinControl" text="Ok"' <<<"$children" | cut -d' ' -f1)
 [ -n "$radio" ] && [ -n "$ok" ] || e2e_fail "the dialog lacks its controls:"$'\n'"$children"
 e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
-wait_for 30 test -e "$lock" || e2e_fail "no lock file after switching on:"$'\n'"$(e2e_lines "$journal")"
-wait_for 10 grep -q "^enter .*PontiroIncoming: tnNetUser\r\?$" "$state" || e2e_fail "tnNetUser may not enter:"$'\n'"$(cat "$state")"
+wine_env_wait_for 30 test -e "$lock" || e2e_fail "no lock file after switching on:"$'\n'"$(e2e_lines "$journal")"
+wine_env_wait_for 10 grep -q "^enter .*PontiroIncoming: tnNetUser\r\?$" "$state" || e2e_fail "tnNetUser may not enter:"$'\n'"$(cat "$state")"
 e2e_lines "$journal" | grep -qx 'AddUser("tnNetUser", "\*\*\*") = 0' || e2e_fail "the service account was not created"
 e2e_lines "$journal" | grep -q 'tn47Qe' && e2e_fail "a password reached the journal"
 grep -q "^enter" <(grep -v "PontiroIncoming: tnNetUser" "$state") && e2e_fail "somebody else may enter: $(cat "$state")"
 
 e2e_step "a file copied into the folder gets tnNetUser's right half a second later"
 echo "hello" >"$E2E_APP/PontiroIncoming/arrived.txt"
-wait_for 20 grep -q 'arrived\.txt tnNetUser' "$state" || e2e_fail "no rights pass for the new file:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
+wine_env_wait_for 20 grep -q 'arrived\.txt tnNetUser' "$state" || e2e_fail "no rights pass for the new file:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
 
 e2e_step "Disable from the menu: no dialog, the lock file and the share go"
 toggle_incoming
-wait_for 20 test ! -e "$lock" || e2e_fail "the lock file stays after switching off"
-wait_for 10 bash -c "! grep -q '^enter' '$state'" || e2e_fail "the folder is still shared: $(cat "$state")"
+wine_env_wait_for 20 test ! -e "$lock" || e2e_fail "the lock file stays after switching off"
+wine_env_wait_for 10 bash -c "! grep -q '^enter' '$state'" || e2e_fail "the folder is still shared: $(cat "$state")"
 grep -q "^user tnNetUser" "$state" && e2e_fail "tnNetUser is still there after switching off"
 
 e2e_step "Exit"

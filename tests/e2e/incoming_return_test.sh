@@ -8,15 +8,6 @@ printf 'adapter 0 media on\nadapter 0 media off at 25000\nadapter 0 media on at 
 journal=$E2E_APP/KvNetlib.journal
 lock=$E2E_APP/PontiroIncoming/lock.ini
 
-wait_for() {  # wait_for SECONDS CONDITION...
-  local tries=$(($1 * 10))
-  shift
-  for ((i = 0; i < tries; ++i)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 e2e_start_pontiro -DEBUG
 e2e_wait_ready
@@ -27,13 +18,13 @@ e2e_tray_menu_keys down down right return
 e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
 ok=$(e2e_driver children "TfrmUseAccount|" | grep 'class="PontiroSkinControl" text="Ok"' | cut -d' ' -f1)
 e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
-wait_for 20 test -e "$lock" || e2e_fail "not switched on"
+wine_env_wait_for 20 test -e "$lock" || e2e_fail "not switched on"
 
 e2e_step "the cable goes: switched off within a monitor cycle"
-wait_for 45 test ! -e "$lock" || e2e_fail "still on after the cable went:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
+wine_env_wait_for 45 test ! -e "$lock" || e2e_fail "still on after the cable went:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
 
 e2e_step "the cable comes back: switched on again, without the dialog"
-wait_for 30 test -e "$lock" || e2e_fail "not back on after the cable returned:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
+wine_env_wait_for 30 test -e "$lock" || e2e_fail "not back on after the cable returned:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
 e2e_visible TfrmUseAccount && e2e_fail "the account dialog was shown for the automatic return"
 grep -q "Resume incoming by timer" "$E2E_APP/debug.log" || e2e_fail "no resume line in the debug log"
 

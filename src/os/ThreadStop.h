@@ -18,7 +18,8 @@ class ThreadStop {
   ThreadStop& operator=(const ThreadStop&) = delete;
 
  private:
-  std::stop_token m_previous;
+  std::stop_token m_token;
+  const ThreadStop* m_previous;
 };
 
 }  // namespace pontiro

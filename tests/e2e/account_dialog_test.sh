@@ -13,7 +13,7 @@ for language in English Japanese; do
   e2e_start_pontiro
   e2e_wait_ready
   e2e_wait_tray_icons 1 10
-  e2e_tray_menu_keys down down right return  # "Enable incoming folder"
+  e2e_toggle_incoming
   e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
   line=$(e2e_driver list | grep 'visible=1 class="TfrmUseAccount"') || e2e_fail "the dialog is not visible"
   IFS=, read -r x y w h <<<"$(e2e_rect "$line")"

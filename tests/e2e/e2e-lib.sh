@@ -195,3 +195,24 @@ e2e_lines() { tr -d '\r' <"$1"; }
 # start-up exists hidden long before it is shown).
 e2e_visible() { e2e_driver list | grep -q "visible=1 class=\"$1\""; }
 e2e_wait_visible() { wine_env_wait_for "$2" e2e_visible "$1"; }
+
+# The tray menu's "Connect", then the "Incoming folder" submenu, whose first item switches the
+# incoming folder on (through the account dialog) or off.
+e2e_toggle_incoming() { e2e_tray_menu_keys down down right return; }
+
+# e2e_child WINDOW TEXT: the handle of the first child whose driver line holds TEXT (such as
+# 'class="Button" text="Use my account."'); fails when there is none.
+e2e_child() {
+  local children handle
+  children=$(e2e_driver children "$1") || return 1
+  handle=$(awk -v text="$2" 'index($0, text) { print $1; exit }' <<<"$children")
+  [ -n "$handle" ] && echo "$handle"
+}
+
+# e2e_account_dialog_ok: waits for the account dialog and presses its "Ok".
+e2e_account_dialog_ok() {
+  e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
+  local ok
+  ok=$(e2e_child "TfrmUseAccount|" 'class="PontiroSkinControl" text="Ok"') || e2e_fail "the account dialog has no Ok"
+  e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
+}

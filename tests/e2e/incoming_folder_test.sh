@@ -16,17 +16,11 @@ e2e_start_pontiro
 e2e_wait_ready
 e2e_wait_tray_icons 1 10
 
-# Connect, then the "Incoming folder" submenu, whose first item switches.
-toggle_incoming() { e2e_tray_menu_keys down down right return; }
-
 e2e_step "Enable: the account dialog opens; Tab to Ok and press it"
-toggle_incoming
+e2e_toggle_incoming
 e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
-children=$(e2e_driver children "TfrmUseAccount|")
-radio=$(grep -i 'class="Button" text="Use public account."' <<<"$children" | cut -d' ' -f1)
-ok=$(grep 'class="PontiroSkinControl" text="Ok"' <<<"$children" | cut -d' ' -f1)
-[ -n "$radio" ] && [ -n "$ok" ] || e2e_fail "the dialog lacks its controls:"$'\n'"$children"
-e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
+e2e_child "TfrmUseAccount|" 'class="Button" text="Use public account."' >/dev/null || e2e_fail "the dialog lacks its radio button"
+e2e_account_dialog_ok
 wine_env_wait_for 30 test -e "$lock" || e2e_fail "no lock file after switching on:"$'\n'"$(e2e_lines "$journal")"
 wine_env_wait_for 10 grep -q "^enter .*PontiroIncoming: tnNetUser\r\?$" "$state" || e2e_fail "tnNetUser may not enter:"$'\n'"$(cat "$state")"
 e2e_lines "$journal" | grep -qx 'AddUser("tnNetUser", "\*\*\*") = 0' || e2e_fail "the service account was not created"
@@ -38,7 +32,7 @@ echo "hello" >"$E2E_APP/PontiroIncoming/arrived.txt"
 wine_env_wait_for 20 grep -q 'arrived\.txt tnNetUser' "$state" || e2e_fail "no rights pass for the new file:"$'\n'"$(e2e_lines "$journal" | tail -n 5)"
 
 e2e_step "Disable from the menu: no dialog, the lock file and the share go"
-toggle_incoming
+e2e_toggle_incoming
 wine_env_wait_for 20 test ! -e "$lock" || e2e_fail "the lock file stays after switching off"
 wine_env_wait_for 10 bash -c "! grep -q '^enter' '$state'" || e2e_fail "the folder is still shared: $(cat "$state")"
 grep -q "^user tnNetUser" "$state" && e2e_fail "tnNetUser is still there after switching off"

@@ -14,10 +14,8 @@ e2e_wait_ready
 e2e_wait_tray_icons 1 10
 
 e2e_step "switch on with the public account"
-e2e_tray_menu_keys down down right return
-e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
-ok=$(e2e_driver children "TfrmUseAccount|" | grep 'class="PontiroSkinControl" text="Ok"' | cut -d' ' -f1)
-e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
+e2e_toggle_incoming
+e2e_account_dialog_ok
 wine_env_wait_for 20 test -e "$lock" || e2e_fail "not switched on"
 
 e2e_step "the cable goes: switched off within a monitor cycle"

@@ -30,6 +30,7 @@ const char* const kUsageText =
     "  post WINDOW MSG WPARAM LPARAM  PostMessage; MSG may be a registered name (TaskbarCreated)\n"
     "  send WINDOW MSG WPARAM LPARAM  SendMessageTimeout; prints the result\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
+    "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (UTF-8); an edit box tells its parent EN_CHANGE\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
     "  click WINDOW                  BM_CLICK\n"
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
@@ -182,6 +183,24 @@ int Text(const char* spec) {
   return kDone;
 }
 
+// Through the wide message, as WindowText reads: Wine carries the text across intact that way.
+int SetText(const char* spec, const char* utf8) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring text(static_cast<size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), units);
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+                           kAnswerTimeoutMs, &result)) {
+    std::fprintf(stderr, "e2e-driver: %s did not answer\n", spec);
+    return kFailed;
+  }
+  return result ? kDone : kFailed;
+}
+
 // LB_GETTEXT through the wide message: the 8-bit one comes back as UTF-16 bytes under Wine.
 int ListBoxItems(const char* spec) {
   HWND window = FoundOrReport(spec);
@@ -291,6 +310,7 @@ int Run(int argc, char** argv) {
   if (command == "post" && extra == 4) return Post(args[0], args + 1);
   if (command == "send" && extra == 4) return Send(args[0], args + 1);
   if (command == "text" && extra == 1) return Text(args[0]);
+  if (command == "set-text" && extra == 2) return SetText(args[0], args[1]);
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
   if (command == "click" && extra == 1) return Click(args[0]);
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);

@@ -20,6 +20,10 @@ readonly E2E_SKIP=77
 
 E2E_WORK=
 E2E_APP=
+# The lab's journal and state file, and the incoming folder's lock file, in the copy (e2e_setup).
+E2E_JOURNAL=
+E2E_STATE=
+E2E_LOCK=
 E2E_WATCHDOG=
 E2E_RUNS=0
 
@@ -63,6 +67,9 @@ e2e_setup() {
   cp -a "$PONTIRO_DIST_DIR" "$E2E_WORK/app"
   cp -a "$E2E_LAB_NETLIB/." "$E2E_WORK/app/"
   E2E_APP=$E2E_WORK/app
+  E2E_JOURNAL=$E2E_APP/KvNetlib.journal
+  E2E_STATE=$E2E_APP/KvNetlib.state
+  E2E_LOCK=$E2E_APP/PontiroIncoming/lock.ini
   wine_env_make_template "$E2E_PREFIX_TEMPLATE"
   wine_env_start_display
   wine_env_use_prefix "$E2E_WORK/prefix" "$E2E_PREFIX_TEMPLATE"

@@ -6,7 +6,6 @@ source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
 printf 'adapter 0 media on\n' >"$E2E_APP/KvNetlib.lab"
-lock=$E2E_APP/PontiroIncoming/lock.ini
 lsa='HKLM\SYSTEM\CurrentControlSet\Control\Lsa'
 
 # The value as reg.exe reads it from the prefix's registry, in decimal.
@@ -34,18 +33,18 @@ expect_forceguest 1 "after the start"
 e2e_step "On: 0"
 e2e_toggle_incoming
 e2e_account_dialog_ok
-wine_env_wait_for 30 test -e "$lock" || e2e_fail "not switched on"
+wine_env_wait_for 30 test -e "$E2E_LOCK" || e2e_fail "not switched on"
 expect_forceguest 0 "while on"
 
 e2e_step "Off: 1 again"
 e2e_toggle_incoming
-wine_env_wait_for 20 test ! -e "$lock" || e2e_fail "not switched off"
+wine_env_wait_for 20 test ! -e "$E2E_LOCK" || e2e_fail "not switched off"
 expect_forceguest 1 "after switching off"
 
 e2e_step "On again, then exit while on: 1 again"
 e2e_toggle_incoming
 e2e_account_dialog_ok
-wine_env_wait_for 30 test -e "$lock" || e2e_fail "not switched on the second time"
+wine_env_wait_for 30 test -e "$E2E_LOCK" || e2e_fail "not switched on the second time"
 expect_forceguest 0 "while on the second time"
 e2e_close_request 153
 e2e_expect_exit "$E2E_PONTIRO_PID" 15

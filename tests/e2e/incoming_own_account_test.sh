@@ -8,9 +8,6 @@ source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
 printf 'adapter 0 media on\n' >"$E2E_APP/KvNetlib.lab"
-journal=$E2E_APP/KvNetlib.journal
-state=$E2E_APP/KvNetlib.state
-lock=$E2E_APP/PontiroIncoming/lock.ini
 password='Carol-Lab-5713'
 # The program's folder ends in "\", so its incoming folder has two backslashes before the name.
 folder="\"$(e2e_winpath "$E2E_APP")\\\\PontiroIncoming\""
@@ -18,7 +15,7 @@ folder="\"$(e2e_winpath "$E2E_APP")\\\\PontiroIncoming\""
 # The account, share and rights calls in the order made, without their results; the rights
 # passes over the folder's entries (the folder watcher's work) are left out.
 sharing_calls() {
-  e2e_lines "$journal" | grep -E '^(AddUser|DelUser|ShareFolder|RemoveSharedFolder|AddAccessRight|RemoveAccessRight)\(' |
+  e2e_lines "$E2E_JOURNAL" | grep -E '^(AddUser|DelUser|ShareFolder|RemoveSharedFolder|AddAccessRight|RemoveAccessRight)\(' |
     grep -v '^AddAccessRight(".*PontiroIncoming\\[^"]' | sed 's/ = .*$//' || true
 }
 # expect_calls ACTUAL EXPECTED...: ACTUAL (lines) are exactly the calls EXPECTED.
@@ -37,8 +34,8 @@ withdrawal=(
   'RemoveSharedFolder("tnSecurFolder$")'
   'RemoveSharedFolder("tnSecurFolder$")'
 )
-state_has() { grep -qx "$1" <<<"$(e2e_lines "$state")"; }
-no_state_line() { ! grep -q "^$1" "$state"; }
+state_has() { grep -qx "$1" <<<"$(e2e_lines "$E2E_STATE")"; }
+no_state_line() { ! grep -q "^$1" "$E2E_STATE"; }
 
 e2e_start_pontiro -DEBUG
 e2e_wait_ready
@@ -63,8 +60,8 @@ e2e_driver set-text "$pass_box" "$password" >/dev/null || e2e_fail "cannot type 
 e2e_account_dialog_ok
 
 e2e_step "On: the secure share for carol_pn alone, tnNetUser without rights"
-wine_env_wait_for 30 test -e "$lock" || e2e_fail "no lock file after switching on:"$'\n'"$(e2e_lines "$journal")"
-wine_env_wait_for 10 state_has "enter .*PontiroIncoming: carol_pn" || e2e_fail "not carol_pn alone may enter:"$'\n'"$(cat "$state")"
+wine_env_wait_for 30 test -e "$E2E_LOCK" || e2e_fail "no lock file after switching on:"$'\n'"$(e2e_lines "$E2E_JOURNAL")"
+wine_env_wait_for 10 state_has "enter .*PontiroIncoming: carol_pn" || e2e_fail "not carol_pn alone may enter:"$'\n'"$(cat "$E2E_STATE")"
 # The dialog makes the account (removing a leftover of that name first), then the switch-on.
 expect_calls "$(sharing_calls)" \
   'DelUser("carol_pn")' \
@@ -78,18 +75,18 @@ expect_calls "$(sharing_calls)" \
   "RemoveAccessRight($folder, \"tnNetUser\", 1)" \
   'AddAccessRight("tnSecurFolder$", "carol_pn", 5)' \
   "AddAccessRight($folder, \"carol_pn\", 1)"
-e2e_lines "$journal" | grep -qx 'AddUser("carol_pn", "\*\*\*") = 0' || e2e_fail "carol_pn was not created"
-state_has "user carol_pn" && state_has "user tnNetUser" || e2e_fail "the accounts are missing:"$'\n'"$(cat "$state")"
-grep -q '^share tnSecurFolder\$ ' "$state" && no_state_line 'share tnSharedFolder' || e2e_fail "not the secure share alone:"$'\n'"$(cat "$state")"
-no_state_line "right .* tnNetUser" || e2e_fail "tnNetUser holds a right:"$'\n'"$(cat "$state")"
+e2e_lines "$E2E_JOURNAL" | grep -qx 'AddUser("carol_pn", "\*\*\*") = 0' || e2e_fail "carol_pn was not created"
+state_has "user carol_pn" && state_has "user tnNetUser" || e2e_fail "the accounts are missing:"$'\n'"$(cat "$E2E_STATE")"
+grep -q '^share tnSecurFolder\$ ' "$E2E_STATE" && no_state_line 'share tnSharedFolder' || e2e_fail "not the secure share alone:"$'\n'"$(cat "$E2E_STATE")"
+no_state_line "right .* tnNetUser" || e2e_fail "tnNetUser holds a right:"$'\n'"$(cat "$E2E_STATE")"
 calls_on=$(sharing_calls | grep -c .)
 
 e2e_step "Disable: the share and tnNetUser go, carol_pn stays until exit"
 e2e_toggle_incoming
-wine_env_wait_for 20 test ! -e "$lock" || e2e_fail "the lock file stays after switching off"
-wine_env_wait_for 10 no_state_line "share " || e2e_fail "still shared:"$'\n'"$(cat "$state")"
+wine_env_wait_for 20 test ! -e "$E2E_LOCK" || e2e_fail "the lock file stays after switching off"
+wine_env_wait_for 10 no_state_line "share " || e2e_fail "still shared:"$'\n'"$(cat "$E2E_STATE")"
 expect_calls "$(sharing_calls | tail -n +$((calls_on + 1)))" "${withdrawal[@]}"
-no_state_line "enter " && no_state_line "user tnNetUser" || e2e_fail "not withdrawn:"$'\n'"$(cat "$state")"
+no_state_line "enter " && no_state_line "user tnNetUser" || e2e_fail "not withdrawn:"$'\n'"$(cat "$E2E_STATE")"
 state_has "user carol_pn" || e2e_fail "carol_pn went before the exit"
 calls_off=$(sharing_calls | grep -c .)
 
@@ -102,11 +99,11 @@ at_exit=$(sharing_calls | tail -n +$((calls_off + 1)))
 deleted=$(grep -nx 'DelUser("carol_pn")' <<<"$at_exit" | cut -d: -f1) || e2e_fail "carol_pn was not deleted at exit:"$'\n'"$at_exit"
 expect_calls "$(sed -n "$((deleted - 1)),${deleted}p" <<<"$at_exit")" "RemoveAccessRight($folder, \"tnNetUser\", 1)" 'DelUser("carol_pn")'
 expect_calls "$(sed "$((deleted - 1)),${deleted}d" <<<"$at_exit")" "${withdrawal[@]}"
-e2e_lines "$journal" | tail -n 20 | grep -qx 'DelUser("carol_pn") = 0' || e2e_fail "carol_pn was not deleted at exit"
-no_state_line "user " && no_state_line "enter " || e2e_fail "left behind at exit:"$'\n'"$(cat "$state")"
+e2e_lines "$E2E_JOURNAL" | tail -n 20 | grep -qx 'DelUser("carol_pn") = 0' || e2e_fail "carol_pn was not deleted at exit"
+no_state_line "user " && no_state_line "enter " || e2e_fail "left behind at exit:"$'\n'"$(cat "$E2E_STATE")"
 
 e2e_step "The password is nowhere in the clear; the configuration keeps carol and a protected password"
-for file in "$journal" "$state" "$E2E_APP/debug.log" "$E2E_APP/Pontiro.ini"; do
+for file in "$E2E_JOURNAL" "$E2E_STATE" "$E2E_APP/debug.log" "$E2E_APP/Pontiro.ini"; do
   [ -f "$file" ] || e2e_fail "no $(basename "$file")"
   grep -qF "$password" "$file" && e2e_fail "the password is in $(basename "$file")"
 done

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "sharing/TfrmUseAccount.h"
 #include "support/FakeLanguageLibrary.h"
 #include "support/ProgramTest.h"
@@ -193,6 +197,33 @@ TEST_F(AccountDialogTest, XpHomeOnlyInformsAndLinksToTheHelpPage) {
   EXPECT_EQ(process.shell.Executions()[0].file, std::string(kFolder) + "XPHome\\Sharing.htm");
   EXPECT_NE(ReadConfig().find("USER_DEFINED_PUBLIC=1"), std::string::npos);
   EXPECT_TRUE(Journal("AddUser").empty());
+}
+
+// Wine never reports the Home edition, so this variant is seen only here: its picture is kept
+// beside the test results (PONTIRO_TEST_ARTIFACTS) for a reviewer's eye.
+TEST_F(AccountDialogTest, XpHomeVariantShowsItsRedNoticeAndBlueLinkWithoutTheChoice) {
+  process.system.versionEx = OsVersion{5, 1, 2600, 0x200};
+  Start();
+  TfrmUseAccount& d = Dialog();
+  const Bitmap screen = Input().Render();
+  auto inkOf = [&screen](const Control& control, Color color) {
+    int count = 0;
+    for (int y = control.Top(); y < control.Top() + control.Height(); ++y)
+      for (int x = control.Left(); x < control.Left() + control.Width(); ++x)
+        count += screen.Pixel(x, y) == PixelOf(color) ? 1 : 0;
+    return count;
+  };
+  EXPECT_GT(inkOf(d.Label3, 255), 0) << "the notice is red";
+  EXPECT_GT(inkOf(d.Label5, 0xFF0000), 0) << "the link is blue";
+  // Where the account choice stands otherwise, no caption or field is drawn.
+  EXPECT_EQ(inkOf(d.cbPrivate, 0), 0);
+  EXPECT_EQ(inkOf(d.Label1, 0), 0);
+  if (const char* folder = std::getenv("PONTIRO_TEST_ARTIFACTS")) {
+    std::filesystem::create_directories(folder);
+    const std::vector<uint8_t> bmp = screen.ToBmp();
+    std::ofstream(std::filesystem::path(folder) / "account-dialog-xphome.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  }
 }
 
 TEST_F(AccountDialogTest, JapaneseSetsTheShiftJisCharsetBeforeTheCaptions) {

@@ -50,6 +50,11 @@ class FileSystem {
   // Opens in text append mode ("a+"), writes in one piece, closes: line feeds become CR LF as
   // the C runtime does on Windows. False when the file cannot be opened.
   virtual bool AppendText(const std::string& path, std::string_view text) = 0;
+  // Replaces the file's content in one step: the bytes go to a new file beside it, which is
+  // flushed to the disk and then takes the old file's place. On any failure (no room, a
+  // read-only file or folder) the old file stays byte for byte as it was, or absent, and the
+  // side file is gone. A missing file is created.
+  virtual bool ReplaceContents(const std::string& path, std::string_view bytes) = 0;
   virtual bool DeleteFile(const std::string& path) = 0;
   // The entries matching a pattern such as "C:\in\*.*", in the order the system lists them,
   // "." and ".." included where the system gives them; none when the folder cannot be listed.

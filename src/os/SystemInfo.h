@@ -34,6 +34,9 @@ class SystemInfo {
   virtual std::optional<OsVersion> VersionEx() const = 0;
   virtual int SystemMetric(int index) const = 0;
   virtual std::string ComputerName(size_t bufferChars) const = 0;
+  // The system directory ("C:\WINDOWS\system32"), read into a buffer of that many characters;
+  // "" when it does not fit or cannot be read.
+  virtual std::string SystemDirectory(size_t bufferChars) const = 0;
   // The component library around the firewall calls, on the calling thread.
   virtual void ComInitialize() = 0;
   virtual void ComUninitialize() = 0;

@@ -121,12 +121,50 @@ bool HeadlessFileSystem::WriteFile(const std::string& path, std::string_view byt
   std::lock_guard lock(m_mutex);
   const std::string key = Key(path);
   if (m_directories.count(key) || !ParentExists(key) || !Writable(key)) return false;
-  const bool created = m_files.insert_or_assign(key, std::string(bytes)).second;
+  const bool created = !m_files.contains(key);
+  const bool stored = Store(key, bytes);
   if (created) {
     Remember(key, path);
     NameChanged(key);
   }
+  return stored;
+}
+
+bool HeadlessFileSystem::Store(const std::string& key, std::string_view bytes) {
+  std::string& file = m_files[key];
+  file.clear();
+  size_t room = bytes.size();
+  if (m_capacity) {
+    size_t used = 0;
+    for (const auto& [other, content] : m_files) used += content.size();
+    room = *m_capacity > used ? *m_capacity - used : 0;
+  }
+  file.assign(bytes.substr(0, std::min(room, bytes.size())));
+  return file.size() == bytes.size();
+}
+
+bool HeadlessFileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+  std::lock_guard lock(m_mutex);
+  const std::string key = Key(path);
+  const std::string side = key + ".NEW";
+  if (m_directories.count(key) || m_directories.count(side) || !ParentExists(key) || !Writable(side)) return false;
+  const bool stored = Store(side, bytes);
+  // A read-only file refuses to be replaced, as the system's move does.
+  if (!stored || !Writable(key) || m_held.contains(key)) {
+    m_files.erase(side);
+    return false;
+  }
+  const bool created = !m_files.contains(key);
+  m_files[key] = std::move(m_files[side]);
+  m_files.erase(side);
+  if (created) Remember(key, path);
+  NameChanged(key);
   return true;
+}
+
+void HeadlessFileSystem::SetCapacity(std::optional<size_t> bytes) {
+  std::lock_guard lock(m_mutex);
+  m_capacity = bytes;
 }
 
 bool HeadlessFileSystem::AppendText(const std::string& path, std::string_view text) {
@@ -137,12 +175,12 @@ bool HeadlessFileSystem::AppendText(const std::string& path, std::string_view te
     Remember(key, path);
     NameChanged(key);
   }
-  std::string& file = m_files[key];
+  std::string file = m_files[key];
   for (char c : text) {
     if (c == '\n') file += '\r';
     file += c;
   }
-  return true;
+  return Store(key, file);
 }
 
 bool HeadlessFileSystem::DeleteFile(const std::string& path) {

@@ -5,6 +5,7 @@
 // when a name changes in the watched tree. Folders can be made read-only to refuse writes.
 #include <condition_variable>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@ class HeadlessFileSystem : public FileSystem {
   std::optional<std::string> ReadFile(const std::string& path) const override;
   bool WriteFile(const std::string& path, std::string_view bytes) override;
   bool AppendText(const std::string& path, std::string_view text) override;
+  bool ReplaceContents(const std::string& path, std::string_view bytes) override;
   bool DeleteFile(const std::string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) override;
@@ -33,6 +35,9 @@ class HeadlessFileSystem : public FileSystem {
   void CreateDirectories(const std::string& path);
   // Writes into a read-only folder (or to a read-only file) are refused.
   void SetReadOnly(const std::string& path, bool readOnly);
+  // The disk holds at most this many bytes of file content (none: no limit). A write that does
+  // not fit stores what fits and fails, as on a full disk.
+  void SetCapacity(std::optional<size_t> bytes);
   // The attribute word a listing reports (directories keep their directory bit).
   void SetAttributes(const std::string& path, uint32_t attributes);
   // Renames a file or a folder (with everything in it), as another program would.
@@ -54,6 +59,8 @@ class HeadlessFileSystem : public FileSystem {
   void NameChanged(const std::string& key);
   bool ParentExists(const std::string& key) const;
   bool Writable(const std::string& key) const;
+  // Stores the bytes as the file's content, as far as the disk has room; false when not all fit.
+  bool Store(const std::string& key, std::string_view bytes);
 
   mutable std::mutex m_mutex;
   std::map<std::string, std::string> m_files;  // by key
@@ -63,6 +70,7 @@ class HeadlessFileSystem : public FileSystem {
   std::map<std::string, uint32_t> m_attributes;
   std::vector<std::weak_ptr<WatchState>> m_watches;
   std::set<std::string> m_held;
+  std::optional<size_t> m_capacity;
 };
 
 }  // namespace pontiro

@@ -20,6 +20,9 @@ class HeadlessSystemInfo : public SystemInfo {
   std::optional<OsVersion> VersionEx() const override { return versionEx; }
   int SystemMetric(int index) const override { return index == kSmMediaCenter ? mediaCenterMetric : 0; }
   std::string ComputerName(size_t bufferChars) const override;
+  std::string SystemDirectory(size_t bufferChars) const override {
+    return systemDirectory.size() < bufferChars ? systemDirectory : std::string();
+  }
   void ComInitialize() override { ++comInitializations; }
   void ComUninitialize() override { ++comReleases; }
   void LowerCurrentThreadPriority() override { ++priorityLowerings; }
@@ -33,6 +36,7 @@ class HeadlessSystemInfo : public SystemInfo {
   std::optional<OsVersion> versionEx = OsVersion{5, 1, 2600, 0x100};
   int mediaCenterMetric = 0;
   std::string computerName = "PONTIRO-PC";
+  std::string systemDirectory = "C:\\WINDOWS\\system32";
   std::atomic<int> comInitializations = 0;
   std::atomic<int> comReleases = 0;
   std::atomic<int> priorityLowerings = 0;

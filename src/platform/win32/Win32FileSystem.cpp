@@ -93,6 +93,28 @@ bool Win32FileSystem::WriteFile(const std::string& path, std::string_view bytes)
   return true;
 }
 
+bool Win32FileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+  const std::string side = path + ".new";
+  bool written = false;
+  {
+    FileHandle file(::CreateFileA(side.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+      DWORD count = 0;
+      const DWORD want = static_cast<DWORD>(std::min(kChunk, bytes.size() - done));
+      if (!::WriteFile(file.Get(), bytes.data() + done, want, &count, nullptr) || count == 0) break;
+      done += count;
+    }
+    // On the disk before it takes the old file's place: a crash then leaves one whole file.
+    written = done == bytes.size() && ::FlushFileBuffers(file.Get());
+  }
+  // The move refuses a read-only target, which then stays as it was.
+  if (written && ::MoveFileExA(side.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  ::DeleteFileA(side.c_str());
+  return false;
+}
+
 bool Win32FileSystem::AppendText(const std::string& path, std::string_view text) {
   // Text mode is load-bearing: the C runtime turns each LF into CR LF, as the log format expects.
   std::FILE* file = std::fopen(path.c_str(), "a+");

@@ -92,6 +92,16 @@ std::string Win32SystemInfo::ComputerName(size_t bufferChars) const {
   return name;
 }
 
+std::string Win32SystemInfo::SystemDirectory(size_t bufferChars) const {
+  if (bufferChars == 0) return {};
+  std::string folder(bufferChars, '\0');
+  // The answer is the length without the terminator, or the size needed when it does not fit.
+  const UINT length = ::GetSystemDirectoryA(folder.data(), static_cast<UINT>(bufferChars));
+  if (length == 0 || length >= bufferChars) return {};
+  folder.resize(length);
+  return folder;
+}
+
 void Win32SystemInfo::ComInitialize() { ::CoInitialize(nullptr); }
 
 void Win32SystemInfo::ComUninitialize() { ::CoUninitialize(); }

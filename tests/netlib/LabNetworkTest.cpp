@@ -258,5 +258,39 @@ TEST_F(LabNetworkTest, JournalHasOneLinePerCallAndNoPasswords) {
   EXPECT_EQ(m_sunk, expected);
 }
 
+TEST_F(LabNetworkTest, ALogonToAHostWithAConfiguredResultGetsThatResult) {
+  LabNetwork& lab = Make("adapter 0 media on\nhost 192.168.123.3 name P shares tnSharedFolder$ logon 1311 account bob pw");
+  EXPECT_EQ(lab.NetUse(u"\\\\192.168.123.3\\IPC$", u"bob", u"pw", 3), 1311);
+  EXPECT_EQ(lab.NetUse(u"\\\\192.168.123.3\\nope", u"bob", u"pw", 3), LabNetwork::kBadNetName);
+  EXPECT_TRUE(lab.Connections().empty());
+  // Cancelling with no path cancels nothing and succeeds.
+  EXPECT_EQ(lab.DelNetUse(nullptr), 0);
+  EXPECT_EQ(lab.DelNetUse(u""), 0);
+}
+
+TEST_F(LabNetworkTest, CallsTakeTheirTimeByWhetherTheyReachAnybody) {
+  std::vector<int64_t> waits;
+  m_lab = std::make_unique<LabNetwork>(
+      ParseScenario("adapter 0 media on\n"
+                    "host 192.168.123.3 name PEER shares tnSharedFolder$\n"
+                    "host 192.168.123.4 name BUSY delay 200\n"
+                    "host 192.168.123.5 silent\n"
+                    "option timings cable\n"),
+      [this] { return m_now; }, nullptr, [&](int64_t ms) { waits.push_back(ms); });
+  LabNetwork& lab = *m_lab;
+  lab.Ping("192.168.123.3");                                     // answers: 1
+  lab.Ping("192.168.123.5");                                     // silent: the time-out, 200
+  lab.Ping("192.168.123.9");                                     // nobody: 200
+  lab.NetUse(u"\\\\192.168.123.3\\IPC$", u"u", u"p", 3);            // 120
+  lab.NetUse(u"\\\\192.168.123.4\\IPC$", u"u", u"p", 3);            // a busy peer: 120 + 200
+  lab.NetUse(u"\\\\192.168.123.9\\IPC$", u"u", u"p", 3);            // nobody: 1000
+  lab.GetCompuerNameFromIPAddr(u"192.168.123.3");                // 15
+  lab.CheckNetUse(u"\\\\192.168.123.3", u"tnSecurFolder$");       // 10
+  lab.DelNetUse(u"\\\\192.168.123.3\\IPC$");                      // 5
+  lab.GetConnectedNicCount();                                    // takes no time
+  EXPECT_EQ(waits, (std::vector<int64_t>{1, 200, 200, 120, 320, 1000, 15, 10, 5}));
+  EXPECT_EQ(lab.SpentMs(), 1871);
+}
+
 }  // namespace
 }  // namespace labnet

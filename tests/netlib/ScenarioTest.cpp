@@ -39,6 +39,28 @@ option minpassword 8
   EXPECT_EQ(s.minPasswordLength, 8u);
 }
 
+TEST(ScenarioTest, ReadsLogonResultsDelaysAndCallDurations) {
+  Scenario s = ParseScenario(R"(host 192.168.123.3 name BUSY delay 250 logon 1311
+option duration Ping 2 unanswered 900
+option duration DelNetUse 7
+)");
+  ASSERT_EQ(s.hosts.size(), 1u);
+  EXPECT_EQ(s.hosts[0].delayMs, 250);
+  EXPECT_EQ(s.hosts[0].logonResult, 1311);
+  EXPECT_EQ(s.durations["Ping"].answeredMs, 2);
+  EXPECT_EQ(s.durations["Ping"].unansweredMs, 900);
+  EXPECT_EQ(s.durations["DelNetUse"].answeredMs, 7);
+  EXPECT_EQ(s.durations["DelNetUse"].unansweredMs, 7);
+  EXPECT_FALSE(s.durations.contains("NetUse"));
+
+  // The cable's timings, with one of them made slower afterwards.
+  Scenario cable = ParseScenario("option timings cable\noption duration NetUse 300\n");
+  EXPECT_EQ(cable.durations.size(), 5u);
+  EXPECT_EQ(cable.durations["Ping"].unansweredMs, 200);
+  EXPECT_EQ(cable.durations["NetUse"].answeredMs, 300);
+  EXPECT_EQ(cable.durations["GetCompuerNameFromIPAddr"].answeredMs, 15);
+}
+
 TEST(ScenarioTest, ReadsAWindowsFileWithByteOrderMarkAndCrLf) {
   Scenario s = ParseScenario("\xEF\xBB\xBF# made in Notepad\r\nadapter 0 media on\r\nhost 192.168.123.3 name PEER\r\n");
   ASSERT_EQ(s.adapters.size(), 1u);
@@ -96,7 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"option speed 5", 1, "unknown option"},
                     BrokenCase{"option xpfirewall 256", 1, "0 to 255"},
                     BrokenCase{"option minpassword", 1, "option minpassword <length>"},
-                    BrokenCase{"option minpassword 128", 1, "0 to 127"}));
+                    BrokenCase{"option minpassword 128", 1, "0 to 127"},
+                    BrokenCase{"host 192.168.123.3 logon", 1, "\"logon\" needs a result code"},
+                    BrokenCase{"host 192.168.123.3 delay -1", 1, "must not be negative"},
+                    BrokenCase{"option duration AddIP 5", 1, "takes no time in the lab"},
+                    BrokenCase{"option duration Ping 5 silent 9", 1, "expected \"unanswered\""},
+                    BrokenCase{"option duration Ping -5", 1, "must not be negative"},
+                    BrokenCase{"option timings fibre", 1, "option timings cable"}));
 
 }  // namespace
 }  // namespace labnet

@@ -1,5 +1,6 @@
 #include "support/ProgramTest.h"
 
+#include <chrono>
 #include <map>
 
 namespace pontiro {
@@ -20,8 +21,13 @@ ProgramTest::~ProgramTest() { Exit(); }
 void ProgramTest::UseScenario(std::string_view scenario) {
   m_activeLab.reset();
   const int64_t start = machine.clock.NowMs();
-  lab = std::make_unique<labnet::LabNetwork>(labnet::ParseScenario(scenario),
-                                             [this, start] { return machine.clock.NowMs() - start; });
+  // The scenario's call times pass in virtual time, without being the program's own pauses.
+  lab = std::make_unique<labnet::LabNetwork>(
+      labnet::ParseScenario(scenario), [this, start] { return machine.clock.NowMs() - start; }, nullptr,
+      [this](int64_t milliseconds) {
+        if (onLabWait) onLabWait(milliseconds);
+        machine.clock.Advance(std::chrono::milliseconds(milliseconds));
+      });
   m_activeLab = std::make_unique<labnet::ActiveLab>(*lab);
 }
 

@@ -3,6 +3,7 @@
 // network behind "KvNetlib.dll") and the means to start and end the program on it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ class ProgramTest : public ::testing::Test {
   HeadlessMachine machine;
   HeadlessProcess process{machine};
   std::unique_ptr<labnet::LabNetwork> lab;
+  // Called whenever a lab call takes its time (a scenario with call durations), on the caller's
+  // thread, before the virtual clock moves on.
+  std::function<void(int64_t)> onLabWait;
 
  private:
   std::unique_ptr<labnet::ActiveLab> m_activeLab;

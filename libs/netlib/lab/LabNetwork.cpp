@@ -87,8 +87,8 @@ constexpr uint32_t kEveryoneIdentity = 1;
 
 }  // namespace
 
-LabNetwork::LabNetwork(Scenario scenario, Clock now, JournalSink sink)
-    : m_scenario(std::move(scenario)), m_now(std::move(now)), m_sink(std::move(sink)) {}
+LabNetwork::LabNetwork(Scenario scenario, Clock now, JournalSink sink, Wait wait)
+    : m_scenario(std::move(scenario)), m_now(std::move(now)), m_sink(std::move(sink)), m_wait(std::move(wait)) {}
 
 int32_t LabNetwork::AddIP(const char* address, const char* mask, uint32_t* context, uint32_t adapter) {
   std::lock_guard lock(m_mutex);
@@ -134,18 +134,24 @@ int32_t LabNetwork::DeleteIP(uint32_t context) {
 }
 
 int32_t LabNetwork::Ping(const char* address) {
-  std::lock_guard lock(m_mutex);
-  std::string call = "Ping(" + Quoted(address) + ") = ";
   int32_t result = -1;
-  if (!Forced("Ping", result) && address != nullptr) {
-    // An own address answers even without media; a peer only over a cable.
-    if (std::ranges::any_of(m_addresses, [&](const auto& a) { return a.address == address; })) {
-      result = 0;
-    } else if (const HostSpec* host = FindHost(address); host != nullptr && host->answers && AnyMedia()) {
-      result = 1;
+  int64_t spend = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    std::string call = "Ping(" + Quoted(address) + ") = ";
+    const HostSpec* host = nullptr;
+    if (!Forced("Ping", result) && address != nullptr) {
+      // An own address answers even without media; a peer only over a cable.
+      if (std::ranges::any_of(m_addresses, [&](const auto& a) { return a.address == address; })) {
+        result = 0;
+      } else if (host = FindHost(address); host != nullptr && host->answers && AnyMedia()) {
+        result = 1;
+      }
     }
+    spend = DurationOf("Ping", result > 0 ? host : nullptr, result >= 0);
+    Record(call + std::to_string(result));
   }
-  Record(call + std::to_string(result));
+  Spend(spend);
   return result;
 }
 
@@ -230,70 +236,100 @@ int32_t LabNetwork::RemoveSharedFolder(const char16_t* share) {
 }
 
 const char16_t* LabNetwork::GetCompuerNameFromIPAddr(const char16_t* address) {
-  std::lock_guard lock(m_mutex);
-  int32_t forced = 0;
-  const HostSpec* host = FindHost(ToUtf8(address));
-  if (Forced("GetCompuerNameFromIPAddr", forced) || host == nullptr || !host->answers || !AnyMedia()) {
-    Record("GetCompuerNameFromIPAddr(" + Quoted(address) + ") = null");
-    return nullptr;
+  const char16_t* name = nullptr;
+  int64_t spend = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    int32_t forced = 0;
+    const HostSpec* host = FindHost(ToUtf8(address));
+    const bool reached = host != nullptr && host->answers && AnyMedia();
+    spend = DurationOf("GetCompuerNameFromIPAddr", host, reached);
+    if (Forced("GetCompuerNameFromIPAddr", forced) || !reached) {
+      Record("GetCompuerNameFromIPAddr(" + Quoted(address) + ") = null");
+    } else {
+      m_lastName = ToUtf16(host->name);
+      Record("GetCompuerNameFromIPAddr(" + Quoted(address) + ") = " + Quoted(host->name));
+      name = m_lastName.c_str();
+    }
   }
-  m_lastName = ToUtf16(host->name);
-  Record("GetCompuerNameFromIPAddr(" + Quoted(address) + ") = " + Quoted(host->name));
-  return m_lastName.c_str();
+  Spend(spend);
+  return name;
 }
 
 int32_t LabNetwork::NetUse(const char16_t* remote, const char16_t* user, const char16_t* password, uint32_t mode) {
-  std::lock_guard lock(m_mutex);
-  std::string call =
-      "NetUse(" + Quoted(remote) + ", " + Quoted(user) + ", " + Hidden(password) + ", " + std::to_string(mode) + ") = ";
   int32_t result = 0;
-  if (!Forced("NetUse", result)) {
-    std::string path = ToUtf8(remote);
-    std::string server;
-    std::string share;
-    const HostSpec* host = nullptr;
-    if (!SplitRemote(path, server, share)) {
-      result = kInvalidParameter;
-    } else if (host = FindHostByServer(server); host == nullptr || !host->answers || !AnyMedia()) {
-      result = kBadNetPath;
-    } else if (share != "IPC$" && std::ranges::find(host->shares, share) == host->shares.end()) {
-      result = kBadNetName;
-    } else if (!host->accounts.empty() && std::ranges::none_of(host->accounts, [&](const Account& a) {
-                 return a.user == ToUtf8(user) && a.password == ToUtf8(password);
-               })) {
-      result = kLogonFailure;
+  int64_t spend = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    std::string call =
+        "NetUse(" + Quoted(remote) + ", " + Quoted(user) + ", " + Hidden(password) + ", " + std::to_string(mode) + ") = ";
+    if (Forced("NetUse", result)) {
+      spend = DurationOf("NetUse", nullptr, true);
     } else {
-      m_connections.insert(path);
+      std::string path = ToUtf8(remote);
+      std::string server;
+      std::string share;
+      const HostSpec* host = nullptr;
+      if (!SplitRemote(path, server, share)) {
+        result = kInvalidParameter;
+      } else if (host = FindHostByServer(server); host == nullptr || !host->answers || !AnyMedia()) {
+        result = kBadNetPath;
+      } else if (share != "IPC$" && std::ranges::find(host->shares, share) == host->shares.end()) {
+        result = kBadNetName;
+      } else if (host->logonResult) {
+        result = *host->logonResult;
+      } else if (!host->accounts.empty() && std::ranges::none_of(host->accounts, [&](const Account& a) {
+                   return a.user == ToUtf8(user) && a.password == ToUtf8(password);
+                 })) {
+        result = kLogonFailure;
+      }
+      if (result == 0) {
+        m_connections.insert(path);
+      }
+      spend = DurationOf("NetUse", host, result != kBadNetPath);
     }
+    Record(call + std::to_string(result));
   }
-  Record(call + std::to_string(result));
+  Spend(spend);
   return result;
 }
 
 int32_t LabNetwork::CheckNetUse(const char16_t* server, const char16_t* share) {
-  std::lock_guard lock(m_mutex);
   int32_t result = 0;
-  if (!Forced("CheckNetUse", result)) {
+  int64_t spend = 0;
+  {
+    std::lock_guard lock(m_mutex);
     std::string name = ToUtf8(server);
     const HostSpec* host = name.starts_with("\\\\") ? FindHostByServer(name.substr(2)) : nullptr;
-    if (host == nullptr || !host->answers || !AnyMedia()) {
-      result = kBadNetPath;
-    } else if (std::ranges::find(host->shares, ToUtf8(share)) == host->shares.end()) {
-      result = kShareNotFound;
+    const bool reached = host != nullptr && host->answers && AnyMedia();
+    spend = DurationOf("CheckNetUse", host, reached);
+    if (!Forced("CheckNetUse", result)) {
+      if (!reached) {
+        result = kBadNetPath;
+      } else if (std::ranges::find(host->shares, ToUtf8(share)) == host->shares.end()) {
+        result = kShareNotFound;
+      }
     }
+    Record("CheckNetUse(" + Quoted(server) + ", " + Quoted(share) + ") = " + std::to_string(result));
   }
-  Record("CheckNetUse(" + Quoted(server) + ", " + Quoted(share) + ") = " + std::to_string(result));
+  Spend(spend);
   return result;
 }
 
 int32_t LabNetwork::DelNetUse(const char16_t* connection) {
-  std::lock_guard lock(m_mutex);
-  constexpr int32_t kNotConnected = 2250;
   int32_t result = 0;
-  if (!Forced("DelNetUse", result)) {
-    result = m_connections.erase(ToUtf8(connection)) != 0 ? 0 : kNotConnected;
+  int64_t spend = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    constexpr int32_t kNotConnected = 2250;
+    spend = DurationOf("DelNetUse", nullptr, true);
+    // A null or empty path cancels nothing and succeeds, as the real library does.
+    if (!Forced("DelNetUse", result) && connection != nullptr && *connection != 0) {
+      result = m_connections.erase(ToUtf8(connection)) != 0 ? 0 : kNotConnected;
+    }
+    Record("DelNetUse(" + Quoted(connection) + ") = " + std::to_string(result));
   }
-  Record("DelNetUse(" + Quoted(connection) + ") = " + std::to_string(result));
+  Spend(spend);
   return result;
 }
 
@@ -569,6 +605,27 @@ bool LabNetwork::Forced(const char* entryPoint, int32_t& result) {
     }
   }
   return false;
+}
+
+int64_t LabNetwork::DurationOf(const char* entryPoint, const HostSpec* host, bool answered) const {
+  auto found = m_scenario.durations.find(entryPoint);
+  if (found == m_scenario.durations.end()) {
+    return 0;
+  }
+  if (!answered) {
+    return found->second.unansweredMs;
+  }
+  return found->second.answeredMs + (host != nullptr ? host->delayMs : 0);
+}
+
+void LabNetwork::Spend(int64_t milliseconds) {
+  if (milliseconds <= 0) {
+    return;
+  }
+  m_spentMs += milliseconds;
+  if (m_wait) {
+    m_wait(milliseconds);
+  }
 }
 
 void LabNetwork::Record(std::string line) {

@@ -7,6 +7,7 @@
 // not to its name, so an account deleted and created again under the same name starts without
 // rights. "Everyone" always exists. Folder paths compare as the system compares them: without
 // regard to case, doubled backslashes and a trailing backslash.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,6 +41,9 @@ class LabNetwork {
  public:
   using Clock = std::function<int64_t()>;  // milliseconds
   using JournalSink = std::function<void(const std::string&)>;
+  // Lets the calling thread wait while a call takes its time (virtual time in host tests, a real
+  // sleep in the lab library).
+  using Wait = std::function<void(int64_t milliseconds)>;
 
   // Results the lab gives where the real library would pass a system error on.
   static constexpr int32_t kInvalidParameter = 87;
@@ -56,7 +60,7 @@ class LabNetwork {
   static constexpr int32_t kNoneMapped = 1332;  // no account of that name
   static constexpr const char* kEveryone = "Everyone";
 
-  LabNetwork(Scenario scenario, Clock now, JournalSink sink = {});
+  LabNetwork(Scenario scenario, Clock now, JournalSink sink = {}, Wait wait = {});
 
   int32_t AddIP(const char* address, const char* mask, uint32_t* context, uint32_t adapter);
   int32_t DeleteIP(uint32_t context);
@@ -97,6 +101,8 @@ class LabNetwork {
   std::string AccessReport() const;
   std::set<std::string> Connections() const;
   uint8_t XpFirewall() const;
+  // The time all calls so far have taken, by the scenario's durations.
+  int64_t SpentMs() const { return m_spentMs; }
 
  private:
   bool MediaAt(std::size_t adapter, int64_t now) const;
@@ -105,6 +111,11 @@ class LabNetwork {
   const HostSpec* FindHost(const std::string& address) const;
   const HostSpec* FindHostByServer(const std::string& server) const;
   bool Forced(const char* entryPoint, int32_t& result);
+  // How long a call of the entry point takes: answered (plus the host's own delay) or waiting
+  // for nobody.
+  int64_t DurationOf(const char* entryPoint, const HostSpec* host, bool answered) const;
+  // The call's time passes, outside the lock, so other threads' calls go on meanwhile.
+  void Spend(int64_t milliseconds);
   void Record(std::string line);
   // The identity of an account of that name now; 0 when there is none.
   uint32_t Identity(const std::string& account) const;
@@ -121,6 +132,8 @@ class LabNetwork {
   Scenario m_scenario;
   Clock m_now;
   JournalSink m_sink;
+  Wait m_wait;
+  std::atomic<int64_t> m_spentMs = 0;
   std::vector<std::string> m_journal;
   std::map<std::string, int> m_calls;
   uint32_t m_nextContext = 1;

@@ -169,13 +169,20 @@ class Parser {
         host.name = argument("a computer name");
       } else if (key == "shares") {
         host.shares = SplitList(argument("share names separated by commas"));
+      } else if (key == "logon") {
+        host.logonResult = static_cast<int32_t>(Integer(argument("a result code"), "the logon result"));
+      } else if (key == "delay") {
+        host.delayMs = Integer(argument("milliseconds"), "the delay");
+        if (host.delayMs < 0) {
+          Fail("the delay must not be negative");
+        }
       } else if (key == "account") {
         Account account;
         account.user = argument("a user name and a password");
         account.password = argument("a password after the user name");
         host.accounts.push_back(account);
       } else {
-        Fail("unknown host property \"" + key + "\" (expected answers, silent, name, shares or account)");
+        Fail("unknown host property \"" + key + "\" (expected answers, silent, name, shares, account, logon or delay)");
       }
     }
     m_scenario.hosts.push_back(host);
@@ -193,8 +200,45 @@ class Parser {
     return value;
   }
 
+  // option duration <entry point> <ms> [unanswered <ms>]
+  void Duration(const std::vector<std::string>& w) {
+    if (w.size() != 4 && w.size() != 6) {
+      Fail("expected \"option duration <entry point> <milliseconds> [unanswered <milliseconds>]\"");
+    }
+    if (std::ranges::none_of(kTimedEntryPoints, [&](const char* e) { return w[2] == e; })) {
+      Fail("\"" + w[2] + "\" takes no time in the lab (timed: Ping, NetUse, GetCompuerNameFromIPAddr, CheckNetUse, DelNetUse)");
+    }
+    CallDuration duration;
+    duration.answeredMs = Integer(w[3], "the duration");
+    duration.unansweredMs = duration.answeredMs;
+    if (w.size() == 6) {
+      if (w[4] != "unanswered") {
+        Fail("expected \"unanswered\" before the second duration, not \"" + w[4] + "\"");
+      }
+      duration.unansweredMs = Integer(w[5], "the duration");
+    }
+    if (duration.answeredMs < 0 || duration.unansweredMs < 0) {
+      Fail("a duration must not be negative");
+    }
+    m_scenario.durations[w[2]] = duration;
+  }
+
   // option result <entry point> <value> [call <n>] | option xpfirewall <byte> | option minpassword <n>
+  // | option duration ... | option timings cable
   void Option(const std::vector<std::string>& w) {
+    if (w.size() >= 2 && w[1] == "duration") {
+      Duration(w);
+      return;
+    }
+    if (w.size() >= 2 && w[1] == "timings") {
+      if (w.size() != 3 || w[2] != "cable") {
+        Fail("expected \"option timings cable\"");
+      }
+      for (const auto& [entryPoint, duration] : Scenario::CableTimings()) {
+        m_scenario.durations[entryPoint] = duration;
+      }
+      return;
+    }
     if (w.size() >= 2 && w[1] == "minpassword") {
       m_scenario.minPasswordLength = static_cast<uint32_t>(RangedOption(w, "<length>", "the password length", 127));
       return;
@@ -204,7 +248,8 @@ class Parser {
       return;
     }
     if (w.size() < 2 || w[1] != "result") {
-      Fail("unknown option (expected \"option result ...\", \"option xpfirewall ...\" or \"option minpassword ...\")");
+      Fail("unknown option (expected \"option result ...\", \"option xpfirewall ...\", \"option minpassword ...\", "
+           "\"option duration ...\" or \"option timings cable\")");
     }
     if (w.size() != 4 && w.size() != 6) {
       Fail("expected \"option result <entry point> <value> [call <n>]\"");
@@ -238,6 +283,14 @@ Scenario Scenario::Default() {
   Scenario scenario;
   scenario.adapters.push_back(AdapterSpec{true, {}});
   return scenario;
+}
+
+std::map<std::string, CallDuration> Scenario::CableTimings() {
+  return {{"Ping", {1, 200}},
+          {"NetUse", {120, 1000}},
+          {"GetCompuerNameFromIPAddr", {15, 1000}},
+          {"CheckNetUse", {10, 1000}},
+          {"DelNetUse", {5, 5}}};
 }
 
 ScenarioError::ScenarioError(int line, const std::string& problem)

@@ -33,7 +33,22 @@ struct HostSpec {
   std::string name;
   std::vector<std::string> shares;
   std::vector<Account> accounts;  // empty: any credentials are accepted
+  // What every logon to the host answers instead of the credentials' check (a configured error).
+  std::optional<int32_t> logonResult;
+  // Milliseconds the host adds to every call that reaches it (a busy peer).
+  int64_t delayMs = 0;
 };
+
+// How long the calls of an entry point take: `answeredMs` when the host (if any) answers,
+// `unansweredMs` when the call waits for nobody until its time-out.
+struct CallDuration {
+  int64_t answeredMs = 0;
+  int64_t unansweredMs = 0;
+};
+
+// The entry points whose calls take time in the lab: the ones that reach a peer.
+inline constexpr const char* kTimedEntryPoints[] = {"Ping", "NetUse", "GetCompuerNameFromIPAddr", "CheckNetUse",
+                                                    "DelNetUse"};
 
 // A result forced on an entry point, for every call or for its n-th call only (1-based).
 struct ForcedResult {
@@ -49,9 +64,15 @@ struct Scenario {
   uint8_t xpFirewall = 0;
   // AddUser refuses shorter passwords with the password-policy status (2245); 0: any length.
   uint32_t minPasswordLength = 0;
+  // By entry point; an entry point not listed takes no time.
+  std::map<std::string, CallDuration> durations;
 
   // The network a lab without a scenario file runs: one adapter with media, nobody else.
   static Scenario Default();
+  // The call times of a direct cable between two PCs: an answering ping 1 ms, one that finds
+  // nobody the real library's time-out (200 ms); a logon 120 ms, the name 15 ms, a share check
+  // 10 ms, dropping a connection 5 ms; a call that finds nobody waits 1000 ms.
+  static std::map<std::string, CallDuration> CableTimings();
 };
 
 // A scenario text that cannot be read; what() names the line and what is wrong with it.

@@ -58,7 +58,9 @@ labnet::LabNetwork& Lab() {
         // Opened and closed per line so that a test can read the journal while the program runs.
         [journal](const std::string& line) {
           std::ofstream(journal, std::ios::binary | std::ios::app) << line << "\n";
-        });
+        },
+        // The scenario's call times pass for real, as over a cable.
+        [](int64_t milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); });
   });
   return *g_lab;
 }

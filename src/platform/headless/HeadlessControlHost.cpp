@@ -96,7 +96,7 @@ void HeadlessControlHost::MouseDown(int x, int y, MouseButton button) {
     m_pressed = dbl ? nullptr : target;
     if (dbl) target->DblClick();
     // The system's own controls take the focus when pressed.
-    if (target->Native() != NativeKind::None && target->CanFocus()) SetFocusedControl(target);
+    if (target->Native() != NativeKind::None && target->TabStop() && target->CanFocus()) SetFocusedControl(target);
   }
   Deliver(*target, x, y, [button](Control& c, int cx, int cy) { c.MouseDown(button, cx, cy); });
 }

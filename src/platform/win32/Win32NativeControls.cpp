@@ -1,10 +1,13 @@
 #include "platform/win32/Win32NativeControls.h"
 
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
 
 #include "ui/Edit.h"
+#include "ui/ListBox.h"
+#include "ui/ProgressBar.h"
 #include "ui/RadioButton.h"
 
 namespace pontiro {
@@ -45,7 +48,7 @@ Win32NativeControls::~Win32NativeControls() {
 HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
   const char* className = nullptr;
   DWORD exStyle = 0;
-  style |= WS_TABSTOP;
+  if (control.TabStop()) style |= WS_TABSTOP;
   switch (control.Native()) {
     case NativeKind::None:
       return nullptr;
@@ -58,6 +61,20 @@ HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
       className = "BUTTON";
       // Not the automatic kind: the portable control keeps the group's state.
       style |= BS_RADIOBUTTON;
+      break;
+    case NativeKind::ListBox: {
+      const auto& list = static_cast<const ListBox&>(control);
+      className = "LISTBOX";
+      exStyle = WS_EX_CLIENTEDGE;
+      // Items are inserted where the portable list puts them (an insertion is never re-sorted),
+      // so both keep one order; the sort style is what the control is.
+      style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | (list.Sorted() ? LBS_SORT : 0) |
+               (list.MultiSelect() ? LBS_EXTENDEDSEL : 0);
+      break;
+    }
+    case NativeKind::ProgressBar:
+      className = PROGRESS_CLASSA;
+      style |= static_cast<const ProgressBar&>(control).Smooth() ? PBS_SMOOTH : 0;
       break;
   }
   HWND window = ::CreateWindowExA(exStyle, className, control.Text().c_str(), style, control.Left(), control.Top(),
@@ -90,11 +107,57 @@ void Win32NativeControls::ApplyFont(Control& control, HWND window) {
 
 void Win32NativeControls::StateChanged(Control& control, HWND window) {
   if (!m_natives.contains(window)) return;
+  if (auto* bar = dynamic_cast<ProgressBar*>(&control)) {
+    ::SendMessageA(window, PBM_SETRANGE32, static_cast<WPARAM>(bar->Min()), static_cast<LPARAM>(bar->Max()));
+    ::SendMessageA(window, PBM_SETPOS, static_cast<WPARAM>(bar->Position()), 0);
+    return;
+  }
   const UINT codePage = CodePageOf(control.GetFont());
+  if (auto* list = dynamic_cast<ListBox*>(&control)) {
+    ApplyFont(control, window);
+    FillList(*list, window, codePage);
+    return;
+  }
   if (WindowText(window, codePage) != control.Text()) SetControlText(window, control.Text(), codePage);
   if (auto* radio = dynamic_cast<RadioButton*>(&control))
     ::SendMessageA(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   ApplyFont(control, window);
+}
+
+void Win32NativeControls::FillList(const ListBox& list, HWND window, UINT codePage) {
+  // The portable list is the truth: the control is filled anew from it (a few peers at most).
+  ::SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+  ::SendMessageA(window, LB_RESETCONTENT, 0, 0);
+  ::SendMessageA(window, LB_SETITEMHEIGHT, 0, static_cast<LPARAM>(list.ItemHeight()));
+  for (int i = 0; i < list.Count(); ++i) {
+    const std::string& text = list.Item(i);
+    const int units = ::MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(units), L'\0');
+    ::MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+    ::SendMessageW(window, LB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide.c_str()));
+    ::SendMessageA(window, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(list.ItemData(i)));
+    if (list.MultiSelect()) ::SendMessageA(window, LB_SETSEL, list.Selected(i) ? TRUE : FALSE, i);
+  }
+  if (list.MultiSelect()) {
+    if (list.ItemIndex() >= 0) ::SendMessageA(window, LB_SETCARETINDEX, static_cast<WPARAM>(list.ItemIndex()), FALSE);
+  } else {
+    ::SendMessageA(window, LB_SETCURSEL, static_cast<WPARAM>(list.ItemIndex()), 0);
+  }
+  ::SendMessageA(window, WM_SETREDRAW, TRUE, 0);
+  ::InvalidateRect(window, nullptr, TRUE);
+}
+
+void Win32NativeControls::ListSelectionChanged(ListBox& list, HWND window) {
+  std::vector<bool> selected(static_cast<size_t>(list.Count()));
+  int current = -1;
+  if (list.MultiSelect()) {
+    for (int i = 0; i < list.Count(); ++i) selected[static_cast<size_t>(i)] = ::SendMessageA(window, LB_GETSEL, i, 0) > 0;
+    current = static_cast<int>(::SendMessageA(window, LB_GETCARETINDEX, 0, 0));
+  } else {
+    current = static_cast<int>(::SendMessageA(window, LB_GETCURSEL, 0, 0));
+    if (current >= 0 && current < list.Count()) selected[static_cast<size_t>(current)] = true;
+  }
+  list.SelectionChangedBySystem(selected, current);
 }
 
 bool Win32NativeControls::ParentMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -107,6 +170,9 @@ bool Win32NativeControls::ParentMessage(UINT msg, WPARAM wParam, LPARAM lParam, 
     if (auto* edit = dynamic_cast<Edit*>(&control); edit && code == EN_CHANGE) {
       edit->TextChangedBySystem(WindowText(window, CodePageOf(control.GetFont())));
     } else if (control.Native() == NativeKind::RadioButton && code == BN_CLICKED) {
+      control.Click();
+    } else if (auto* list = dynamic_cast<ListBox*>(&control); list && code == LBN_SELCHANGE) {
+      ListSelectionChanged(*list, window);
       control.Click();
     }
     result = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The system's own controls inside a skinned form: an edit box becomes an "EDIT" window, a radio
-// button a "BUTTON" window. Their changes come back to the portable controls (typed text, clicks),
+// button a "BUTTON" window, a list box a "LISTBOX" window, a progress bar the common controls'
+// progress bar. Their changes come back to the portable controls (typed text, clicks),
 // their focus is tracked, Tab moves on in our tab order, and a radio button's caption is drawn
 // in its font's colour on the colour of the art beneath it.
 #include <functional>
@@ -10,6 +11,8 @@
 #include "ui/Control.h"
 
 namespace pontiro {
+
+class ListBox;
 
 class Win32NativeControls {
  public:
@@ -41,6 +44,8 @@ class Win32NativeControls {
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                        DWORD_PTR data);
   void ApplyFont(Control& control, HWND window);
+  void FillList(const ListBox& list, HWND window, UINT codePage);
+  void ListSelectionChanged(ListBox& list, HWND window);
 
   struct Native {
     Control* control = nullptr;

@@ -17,8 +17,8 @@ Program::Program(PlatformServices& platform)
   m_frmMain = std::make_unique<TfrmMain>(*this);
   m_frmUseAccount = std::make_unique<TfrmUseAccount>(*this);
   m_frmAskAccount = std::make_unique<TfrmAskAccount>(m_application);
-  m_frmSearch = std::make_unique<TfrmSearch>(m_application);
-  m_frmPCList = std::make_unique<TfrmPCList>(m_application);
+  m_frmSearch = std::make_unique<TfrmSearch>(*this);
+  m_frmPCList = std::make_unique<TfrmPCList>(*this);
 }
 
 Program::~Program() {

@@ -88,7 +88,8 @@ int32_t Netlib::CheckNetUse(const std::u16string& server, const std::u16string& 
 
 int32_t Netlib::DelNetUse(const std::u16string& connection) {
   const auto fn = Bound<kvnetlib::DelNetUseFn>(kDelNetUse);
-  return fn ? fn(connection.c_str()) : kCallFailed;  // ignored by every caller
+  // An empty path goes as a null text, as the library's callers have always handed it over.
+  return fn ? fn(connection.empty() ? nullptr : connection.c_str()) : kCallFailed;  // ignored by every caller
 }
 
 int32_t Netlib::AddAccessRight(const std::u16string& object, const std::u16string& account, uint32_t objectType) {

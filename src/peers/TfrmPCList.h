@@ -1,13 +1,55 @@
 #pragma once
-// Stand-in for the pc list dialog: the window exists from start-up, in its place among the
-// program's forms; its contents arrive with the dialog itself.
+// The peer list: the computer names the last search found, each item tagged with its folder
+// type. "Refresh" empties the list and runs a new search; a click that leaves a current item
+// makes "Open" available.
+#include <memory>
+
+#include "skin/KvButtonTx.h"
+#include "skin/NinePieceFrame.h"
+#include "ui/ControlHost.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
 
 namespace pontiro {
 
+class Program;
+
 class TfrmPCList : public Form {
+  Control m_root{nullptr};
+  NinePieceFrame m_frame;
+
  public:
-  explicit TfrmPCList(Application& application) : Form(application, WindowSpec{"TfrmPCList", "PC list", Rect{0, 0, 435, 314}, true}) {}
+  static constexpr int kClientWidth = 352;
+  static constexpr int kClientHeight = 289;
+
+  explicit TfrmPCList(Program& program);
+  ~TfrmPCList() override;
+
+  void TranslateCaptions();
+  void KvButtonTx1Click() { Close(); }
+  // "Refresh": disables "Open", empties the list and runs the search.
+  void KvButtonTx3Click();
+  // "Open" follows whether the list has a current item.
+  void lbPCListClick();
+
+  // The published components, for the tests and the end-to-end driver.
+  Control& Root() { return m_root; }
+  Label lblTitle{&m_root};
+  ListBox lbPCList{&m_root};
+  KvButtonTx KvButtonTx1{&m_root};
+  KvButtonTx kvOpen{&m_root};
+  KvButtonTx KvButtonTx3{&m_root};
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void FormCreate();
+  void Layout();
+
+  Program& m_program;
+  std::unique_ptr<ControlHost> m_host;
 };
 
 }  // namespace pontiro

@@ -29,6 +29,8 @@ class Form : public WindowProcedure {
   void SetBounds(const Rect& bounds);
   bool Visible() const { return m_visible; }
 
+  // Paints the window now, before the caller goes on (it may keep the thread busy a while).
+  void Repaint() { m_window->Repaint(); }
   void Show();
   void Hide();
   // The main form ends the application; a modal form ends its modal loop; another form hides.

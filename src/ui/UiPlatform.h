@@ -34,6 +34,8 @@ class NativeWindow {
   virtual void SetBounds(const Rect& bounds) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetFont(const Font& font) = 0;
+  // Paints the window and its children now, before the caller goes on.
+  virtual void Repaint() = 0;
   // The system's default handling of a message; sets message.result.
   virtual void DefaultHandling(Message& message) = 0;
 };

@@ -21,10 +21,13 @@ class HeadlessShell : public Shell {
     WindowHandle owner = 0;
     std::string verb;
     std::string file;
+    std::string parameters;
+    bool hidden = false;
   };
 
   std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
   bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) override;
+  bool RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) override;
 
   // The next browse dialog moves through these items (none: an item without a file-system
   // path) and ends with `chosen` ("" cancels; an item without a path gives "" as well).

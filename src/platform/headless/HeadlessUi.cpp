@@ -19,6 +19,7 @@ class HeadlessNativeWindow : public NativeWindow {
   void SetBounds(const Rect& bounds) override { Window().bounds = bounds; }
   void SetVisible(bool visible) override { Window().visible = visible; }
   void SetFont(const Font& font) override { Window().font = font; }
+  void Repaint() override { ++Window().repaints; }
   void DefaultHandling(Message& message) override { message.result = 0; }
 
  private:
@@ -101,13 +102,21 @@ void HeadlessUi::RunMessageLoop() {
 void HeadlessUi::RunModalLoop(WindowHandle, const std::function<bool()>& done) {
   if (m_modalHandler) m_modalHandler();
   while (!done() && !m_quit) {
-    if (ProcessPosted() == 0) throw std::logic_error("a modal form was left open with nothing to close it");
+    if (ProcessPosted() > 0) continue;
+    // Another thread may be about to hand work over (a synchronised call); a loop that gets
+    // nothing in real time would wait for ever.
+    std::unique_lock lock(m_postMutex);
+    if (!m_postArrived.wait_for(lock, kModalPatience, [this] { return !m_posted.empty(); }))
+      throw std::logic_error("a modal form was left open with nothing to close it");
   }
 }
 
 void HeadlessUi::Post(std::function<void()> work) {
-  std::lock_guard lock(m_postMutex);
-  m_posted.push_back(std::move(work));
+  {
+    std::lock_guard lock(m_postMutex);
+    m_posted.push_back(std::move(work));
+  }
+  m_postArrived.notify_all();
 }
 
 int HeadlessUi::ProcessPosted() {

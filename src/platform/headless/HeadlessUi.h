@@ -3,6 +3,8 @@
 // when virtual time has reached them (RunDueTimers), a queue of posted work, popup menus whose
 // choice a test scripts, and modal loops that run what the test scripted for them.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -20,6 +22,7 @@ struct HeadlessWindow {
   Rect bounds;
   bool visible = false;
   Font font;
+  int repaints = 0;  // immediate repaints asked for
 };
 
 struct SentMessage {
@@ -59,7 +62,10 @@ class HeadlessUi : public UiPlatform {
   Rect ScreenBounds() const override { return {0, 0, 1024, 768}; }
   void HideApplicationWindow() override { m_applicationWindowHidden = true; }
   void RunMessageLoop() override;
+  // Runs the test's modal handler, then posted work until `done`; with nothing posted it waits
+  // (in real time, at most kModalPatience) for another thread to post.
   void RunModalLoop(WindowHandle modal, const std::function<bool()>& done) override;
+  static constexpr std::chrono::seconds kModalPatience{10};
   void Quit() override { m_quit = true; }
   void Post(std::function<void()> work) override;
   bool IsUiThread() const override { return std::this_thread::get_id() == m_uiThread; }
@@ -116,6 +122,7 @@ class HeadlessUi : public UiPlatform {
   std::function<void()> m_idleHandler;
   std::atomic<bool> m_quit = false;
   std::mutex m_postMutex;
+  std::condition_variable m_postArrived;
   std::deque<std::function<void()>> m_posted;
 };
 

@@ -69,4 +69,10 @@ bool Win32Shell::Execute(WindowHandle owner, const std::string& verb, const std:
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
+bool Win32Shell::RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) {
+  const HINSTANCE result = ::ShellExecuteA(reinterpret_cast<HWND>(owner), nullptr, program.c_str(),
+                                           parameters.c_str(), nullptr, SW_HIDE);
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
 }  // namespace pontiro

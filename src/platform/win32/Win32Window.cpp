@@ -53,6 +53,10 @@ void Win32Window::SetFont(const Font& font) {
   m_font = std::move(created);
 }
 
+void Win32Window::Repaint() {
+  ::RedrawWindow(m_window.Get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void Win32Window::DefaultHandling(Message& message) {
   message.result = ::DefWindowProcA(m_window.Get(), message.msg, message.wParam, message.lParam);
 }

@@ -23,6 +23,7 @@ class Win32Window final : public NativeWindow {
   void SetBounds(const Rect& bounds) override;
   void SetVisible(bool visible) override;
   void SetFont(const Font& font) override;
+  void Repaint() override;
   void DefaultHandling(Message& message) override;
 
   // The window procedure of every form class.

@@ -1,0 +1,35 @@
+#include "peers/NetUseDelete.h"
+
+#include <algorithm>
+
+#include "peers/PeerName.h"
+
+namespace pontiro {
+namespace {
+
+bool IsDottedAddress(const std::string& text) {
+  int parts = 0;
+  size_t digits = 0;
+  for (char c : text + ".") {
+    if (c == '.') {
+      if (digits == 0 || digits > 3) return false;
+      ++parts;
+      digits = 0;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return parts == 4;
+}
+
+}  // namespace
+
+bool NetUseDelete(Shell& shell, WindowHandle owner, const std::string& host, const std::string& share) {
+  if (!host.empty() && !IsValidPeerName(host) && !IsDottedAddress(host)) return false;
+  if (!IsValidPeerName(std::string(share.substr(0, share.size() - (share.ends_with('$') ? 1 : 0))))) return false;
+  return shell.RunHidden(owner, "net", "use \\\\" + host + "\\" + share + " /delete");
+}
+
+}  // namespace pontiro

@@ -1,0 +1,101 @@
+#include "peers/TfrmPCList.h"
+
+#include "app/Program.h"
+#include "skin/SkinArt.h"
+
+namespace pontiro {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+WindowSpec DialogSpec(UiPlatform& ui) {
+  const Rect screen = ui.ScreenBounds();
+  const int left = (screen.Width() - TfrmPCList::kClientWidth) / 2;
+  const int top = (screen.Height() - TfrmPCList::kClientHeight) / 2;
+  return {"TfrmPCList", TfrmMain::kCaption,
+          Rect{left, top, left + TfrmPCList::kClientWidth, top + TfrmPCList::kClientHeight}, true};
+}
+
+}  // namespace
+
+TfrmPCList::TfrmPCList(Program& program)
+    : Form(program.App(), DialogSpec(program.Platform().ui)),
+      m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
+              Rect{8, 32, kClientWidth - 8, kClientHeight - 8}),
+      m_program(program) {
+  Layout();
+  try {
+    FormCreate();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
+                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+}
+
+TfrmPCList::~TfrmPCList() { m_host.reset(); }
+
+void TfrmPCList::Layout() {
+  Font font;  // Arial, height -12
+  SetFont(font);
+  m_root.SetFont(font);
+  m_root.SetBounds(0, 0, kClientWidth, kClientHeight);
+  const SkinArtSource& art = m_program.Platform().skinArt;
+  Font title = font;
+  title.color = kWhite;
+  lblTitle.SetFont(title);
+  lblTitle.SetBounds(8, 10, 240, 15);
+  lbPCList.SetBounds(16, 40, 209, 233);
+  lbPCList.SetItemHeight(15);
+  lbPCList.SetMultiSelect(true);
+  lbPCList.SetSorted(true);
+  ApplyCloseButtonSkin(art, KvButtonTx1);
+  KvButtonTx1.SetBounds(302, 0, 43, 18);
+  ApplyTextButtonSkin(art, kvOpen);
+  kvOpen.SetBounds(228, 40, 108, 23);
+  kvOpen.SetText("Open");
+  kvOpen.SetEnabled(false);
+  ApplyTextButtonSkin(art, KvButtonTx3);
+  KvButtonTx3.SetBounds(228, 248, 108, 23);
+  KvButtonTx3.SetText("Refresh");
+
+  auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
+  for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
+  lblTitle.OnMouseDown = drag;
+  KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
+  KvButtonTx3.OnClick = [this](Control&) { KvButtonTx3Click(); };
+  lbPCList.OnClick = [this](Control&) { lbPCListClick(); };
+}
+
+void TfrmPCList::FormCreate() {
+  m_frame.ApplyFrameRegion(m_root);
+  TranslateCaptions();
+}
+
+void TfrmPCList::TranslateCaptions() {
+  LanguageLibrary& language = m_program.Language();
+  if (language.IsJapanese()) {
+    Font font = GetFont();
+    font.charset = kShiftJisCharset;
+    SetFont(font);
+    for (Control* control : std::initializer_list<Control*>{&kvOpen, &KvButtonTx3}) {
+      Font own = control->GetFont();
+      own.charset = kShiftJisCharset;
+      control->SetFont(own);
+    }
+  }
+  kvOpen.SetText(language.TranslateText("Open"));
+  KvButtonTx3.SetText(language.TranslateText("Refresh"));
+}
+
+void TfrmPCList::FormShow() { lblTitle.SetText(m_program.frmMain().Caption()); }
+
+void TfrmPCList::KvButtonTx3Click() {
+  kvOpen.SetEnabled(false);
+  lbPCList.Clear();
+  m_program.frmSearch().StartSearch();
+}
+
+void TfrmPCList::lbPCListClick() { kvOpen.SetEnabled(lbPCList.ItemIndex() >= 0); }
+
+}  // namespace pontiro

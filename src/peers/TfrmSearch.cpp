@@ -1,0 +1,236 @@
+#include "peers/TfrmSearch.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Program.h"
+#include "os/Text.h"
+#include "peers/HostsFile.h"
+#include "peers/NetUseDelete.h"
+#include "peers/PeerName.h"
+#include "sharing/IncomingFolder.h"
+#include "sharing/SharingNames.h"
+#include "skin/SkinArt.h"
+
+namespace pontiro {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr const char* kIpcShare = "IPC$";
+constexpr const char* kSharedFolderName = "tnSharedFolder$";
+constexpr const char* kSecurFolderName = "tnSecurFolder$";
+
+WindowSpec DialogSpec(UiPlatform& ui) {
+  const Rect screen = ui.ScreenBounds();
+  const int left = (screen.Width() - TfrmSearch::kClientWidth) / 2;
+  const int top = (screen.Height() - TfrmSearch::kClientHeight) / 2;
+  return {"TfrmSearch", TfrmMain::kCaption,
+          Rect{left, top, left + TfrmSearch::kClientWidth, top + TfrmSearch::kClientHeight}, true};
+}
+
+// The dotted address as a 32-bit number, most significant byte first; 0 when it is not one.
+uint32_t AddressValue(const std::string& dotted) {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  char extra = 0;
+  if (std::sscanf(dotted.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) != 4 || a > 255 || b > 255 || c > 255 ||
+      d > 255)
+    return 0;
+  return (a << 24) | (b << 16) | (c << 8) | d;
+}
+
+std::string DottedText(uint32_t address) {
+  return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 255) + "." +
+         std::to_string((address >> 8) & 255) + "." + std::to_string(address & 255);
+}
+
+// A refused name as the log may show it: printable ASCII as it is, every other byte as \xNN, so
+// that it can neither forge log lines nor hide; cut after 64 characters.
+std::string Printable(const std::string& text) {
+  std::string shown;
+  for (size_t i = 0; i < text.size() && i < 64; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      shown += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      shown += escaped;
+    }
+  }
+  if (text.size() > 64) shown += "... (" + std::to_string(text.size()) + " characters)";
+  return shown;
+}
+
+}  // namespace
+
+TfrmSearch::TfrmSearch(Program& program)
+    : Form(program.App(), DialogSpec(program.Platform().ui)),
+      m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
+              Rect{8, 32, kClientWidth - 8, kClientHeight - 7}),
+      m_program(program) {
+  Layout();
+  try {
+    FormCreate();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
+                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+}
+
+TfrmSearch::~TfrmSearch() {
+  m_thread.reset();
+  try {
+    FormDestroy();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+  m_host.reset();
+}
+
+void TfrmSearch::Layout() {
+  Font font;  // Arial, height -12
+  SetFont(font);
+  m_root.SetFont(font);
+  m_root.SetBounds(0, 0, kClientWidth, kClientHeight);
+  const SkinArtSource& art = m_program.Platform().skinArt;
+  Font title = font;
+  title.color = kWhite;
+  lblTitle.SetFont(title);
+  lblTitle.SetBounds(8, 10, 200, 15);
+  lblTitle.SetText("Searching");
+  ApplyCloseButtonSkin(art, KvButtonTx1);
+  KvButtonTx1.SetBounds(385, 0, 43, 18);
+  pbSearch.SetBounds(16, 40, 289, 25);
+  pbSearch.SetMin(0);
+  pbSearch.SetMax(kLastHost - kFirstHost + 1);
+  pbSearch.SetSmooth(true);
+  ApplyTextButtonSkin(art, KvButtonTx2);
+  KvButtonTx2.SetBounds(312, 40, 108, 23);
+  KvButtonTx2.SetText("Cancel");
+  // No drag handler: the search window stays where it opened.
+  KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
+  KvButtonTx2.OnClick = [this](Control&) { KvButtonTx2Click(); };
+}
+
+void TfrmSearch::FormCreate() {
+  m_frame.ApplyFrameRegion(m_root);
+  TranslateCaptions();
+}
+
+void TfrmSearch::FormDestroy() {
+  // Every IPC$ logon any search made, in order, duplicates included.
+  Netlib& netlib = m_program.NetworkLibrary();
+  for (const std::string& connection : m_ipcConnections) netlib.DelNetUse(WideText(connection));
+}
+
+void TfrmSearch::TranslateCaptions() {
+  LanguageLibrary& language = m_program.Language();
+  if (language.IsJapanese()) {
+    Font font = GetFont();
+    font.charset = kShiftJisCharset;
+    SetFont(font);
+    for (Control* control : std::initializer_list<Control*>{&lblTitle, &KvButtonTx2}) {
+      Font own = control->GetFont();
+      own.charset = kShiftJisCharset;
+      control->SetFont(own);
+    }
+  }
+  lblTitle.SetText(language.TranslateText("Searching"));
+  KvButtonTx2.SetText(language.TranslateText("Cancel"));
+}
+
+void TfrmSearch::StartSearch() {
+  pbSearch.SetPosition(0);
+  pbSearch.SetMax(kLastHost - kFirstHost + 1);
+  // The previous carrier ended with its call; a new one carries this search.
+  m_thread = std::make_unique<TSearchThread>(App(), [this] { SyncSearch(); });
+  m_thread->Resume();
+  ShowModal();
+}
+
+void TfrmSearch::SyncSearch() {
+  // Drawn now: the user-interface thread is busy until the sweep ends.
+  Repaint();
+  try {
+    RunSearch();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+  SetModalResult(ModalResult::Cancel);
+  Close();
+}
+
+void TfrmSearch::RunSearch() {
+  const uint32_t network = AddressValue(kLinkNetwork);
+  std::string hostsText;
+  for (int host = kFirstHost; host <= kLastHost; ++host) {
+    SearchHost(DottedText((network & 0xFFFFFF00u) | static_cast<uint32_t>(host)), hostsText);
+    // One step per host, whatever happened to it; shown at once, as the thread stays busy.
+    pbSearch.SetPosition(pbSearch.Position() + 1);
+    Repaint();
+  }
+  // A search that listed nobody leaves the hosts file alone, earlier lines included.
+  if (!hostsText.empty()) UpdateHostsFile(m_program.Platform().files, m_program.Platform().system, hostsText);
+}
+
+void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) {
+  DebugLog& log = m_program.Log();
+  Netlib& netlib = m_program.NetworkLibrary();
+  TfrmMain& main = m_program.frmMain();
+  const int32_t ping = netlib.Ping(address);
+  log.WriteDebugLog("Ping " + address + " :" + std::to_string(ping));
+  if (ping < 0 || address == main.linkAddress) return;
+
+  log.WriteDebugLog("Ping " + address + " replied.");
+  NetUseDelete(m_program.Platform().shell, main.Handle(), address, kIpcShare);
+  const std::string path = "\\\\" + address + "\\" + kIpcShare;
+  const ServiceAccount& service = main.Incoming().Service();
+  const int32_t logon = netlib.NetUse(WideText(path), service.user, service.password, kSweepNetUseMode);
+  if (logon != 0) {
+    log.WriteDebugLog("pNetUse - " + address + " Err: " + std::to_string(logon));
+    return;
+  }
+  m_ipcConnections.push_back(path);
+  log.WriteDebugLog("pNetUse " + path + " ok.");
+
+  std::string name = Trim(NarrowText(netlib.GetCompuerNameFromIPAddr(WideText(address))));
+  if (!name.empty() && !IsValidPeerName(name)) {
+    // The name came from the network: it reaches no list, hosts file, path or command line.
+    log.WriteDebugLog("pGetCompuerNameFromIPAddr " + address + " refused, not a computer name: " + Printable(name));
+    name.clear();
+  }
+  uint32_t folderType = kFolderTypeSecure;
+  if (!name.empty() && name != main.computerName) {
+    log.WriteDebugLog("pGetCompuerNameFromIPAddr " + name);
+    const std::u16string server = WideText("\\\\" + address);
+    if (netlib.CheckNetUse(server, kSecurFolder) == 0) {
+      folderType = kFolderTypeSecure;
+      netlib.DelNetUse(u"");
+      log.WriteDebugLog(address + " TESSELNET_SECUR_FOLDER.");
+    } else if (netlib.CheckNetUse(server, kSharedFolder) == 0) {
+      folderType = kFolderTypeShared;
+      netlib.DelNetUse(u"");
+      log.WriteDebugLog(address + " TESSELNET_FOLDER.");
+    } else {
+      log.WriteDebugLog(address + " unknown type.");
+    }
+    m_program.frmPCList().lbPCList.AddItem(name, folderType);
+    hostsText += FormatHostsLine(address, name);
+  }
+  if (folderType == kFolderTypeSecure) RemoveLogons(address, name);
+}
+
+void TfrmSearch::RemoveLogons(const std::string& address, const std::string& name) {
+  m_program.Log().WriteDebugLog("Remove logon information for TESSELNET_SECUR_FOLDER.");
+  Shell& shell = m_program.Platform().shell;
+  const WindowHandle owner = m_program.frmMain().Handle();
+  for (int pass = 0; pass < kRemovalPasses; ++pass) {
+    NetUseDelete(shell, owner, address, kIpcShare);
+    NetUseDelete(shell, owner, name, kSharedFolderName);
+    NetUseDelete(shell, owner, name, kSecurFolderName);
+    m_program.Platform().clock.Sleep(std::chrono::milliseconds(kRemovalPauseMs));
+  }
+}
+
+}  // namespace pontiro

@@ -2,35 +2,24 @@
 
 #include "app/Program.h"
 #include "skin/SkinArt.h"
+#include "skin/SkinnedDialog.h"
 
 namespace pontiro {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-WindowSpec DialogSpec(UiPlatform& ui) {
-  const Rect screen = ui.ScreenBounds();
-  const int left = (screen.Width() - TfrmPCList::kClientWidth) / 2;
-  const int top = (screen.Height() - TfrmPCList::kClientHeight) / 2;
-  return {"TfrmPCList", TfrmMain::kCaption,
-          Rect{left, top, left + TfrmPCList::kClientWidth, top + TfrmPCList::kClientHeight}, true};
-}
-
 }  // namespace
 
 TfrmPCList::TfrmPCList(Program& program)
-    : Form(program.App(), DialogSpec(program.Platform().ui)),
+    : Form(program.App(), CentredDialogSpec(program.Platform().ui, "TfrmPCList", TfrmMain::kCaption, kClientWidth,
+                                            kClientHeight)),
       m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
               Rect{8, 32, kClientWidth - 8, kClientHeight - 8}),
       m_program(program) {
   Layout();
-  try {
-    FormCreate();
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
-  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
-                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+  Guarded([this] { FormCreate(); });
+  m_host = AttachDialogControls(program.Platform().controlHosts, m_root, *this);
 }
 
 TfrmPCList::~TfrmPCList() { m_host.reset(); }
@@ -74,16 +63,7 @@ void TfrmPCList::FormCreate() {
 
 void TfrmPCList::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();
-  if (language.IsJapanese()) {
-    Font font = GetFont();
-    font.charset = kShiftJisCharset;
-    SetFont(font);
-    for (Control* control : std::initializer_list<Control*>{&kvOpen, &KvButtonTx3}) {
-      Font own = control->GetFont();
-      own.charset = kShiftJisCharset;
-      control->SetFont(own);
-    }
-  }
+  if (language.IsJapanese()) UseShiftJis(*this, {&kvOpen, &KvButtonTx3});
   kvOpen.SetText(language.TranslateText("Open"));
   KvButtonTx3.SetText(language.TranslateText("Refresh"));
 }

@@ -11,6 +11,7 @@
 #include "sharing/IncomingFolder.h"
 #include "sharing/SharingNames.h"
 #include "skin/SkinArt.h"
+#include "skin/SkinnedDialog.h"
 
 namespace pontiro {
 namespace {
@@ -19,14 +20,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr const char* kIpcShare = "IPC$";
 constexpr const char* kSharedFolderName = "tnSharedFolder$";
 constexpr const char* kSecurFolderName = "tnSecurFolder$";
-
-WindowSpec DialogSpec(UiPlatform& ui) {
-  const Rect screen = ui.ScreenBounds();
-  const int left = (screen.Width() - TfrmSearch::kClientWidth) / 2;
-  const int top = (screen.Height() - TfrmSearch::kClientHeight) / 2;
-  return {"TfrmSearch", TfrmMain::kCaption,
-          Rect{left, top, left + TfrmSearch::kClientWidth, top + TfrmSearch::kClientHeight}, true};
-}
 
 // The dotted address as a 32-bit number, most significant byte first; 0 when it is not one.
 uint32_t AddressValue(const std::string& dotted) {
@@ -64,27 +57,19 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 TfrmSearch::TfrmSearch(Program& program)
-    : Form(program.App(), DialogSpec(program.Platform().ui)),
+    : Form(program.App(), CentredDialogSpec(program.Platform().ui, "TfrmSearch", TfrmMain::kCaption, kClientWidth,
+                                            kClientHeight)),
       m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
               Rect{8, 32, kClientWidth - 8, kClientHeight - 7}),
       m_program(program) {
   Layout();
-  try {
-    FormCreate();
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
-  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
-                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+  Guarded([this] { FormCreate(); });
+  m_host = AttachDialogControls(program.Platform().controlHosts, m_root, *this);
 }
 
 TfrmSearch::~TfrmSearch() {
   m_thread.reset();
-  try {
-    FormDestroy();
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
+  Guarded([this] { FormDestroy(); });
   m_host.reset();
 }
 
@@ -126,16 +111,7 @@ void TfrmSearch::FormDestroy() {
 
 void TfrmSearch::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();
-  if (language.IsJapanese()) {
-    Font font = GetFont();
-    font.charset = kShiftJisCharset;
-    SetFont(font);
-    for (Control* control : std::initializer_list<Control*>{&lblTitle, &KvButtonTx2}) {
-      Font own = control->GetFont();
-      own.charset = kShiftJisCharset;
-      control->SetFont(own);
-    }
-  }
+  if (language.IsJapanese()) UseShiftJis(*this, {&lblTitle, &KvButtonTx2});
   lblTitle.SetText(language.TranslateText("Searching"));
   KvButtonTx2.SetText(language.TranslateText("Cancel"));
 }

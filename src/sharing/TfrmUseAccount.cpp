@@ -6,6 +6,7 @@
 #include "sharing/SharingNames.h"
 #include "sharing/StoredPassword.h"
 #include "skin/SkinArt.h"
+#include "skin/SkinnedDialog.h"
 
 namespace pontiro {
 namespace {
@@ -13,14 +14,6 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlue = 0xFF0000;  // red in the low byte
 constexpr uint32_t kRed = 255;
-
-WindowSpec DialogSpec(UiPlatform& ui) {
-  const Rect screen = ui.ScreenBounds();
-  const int left = (screen.Width() - TfrmUseAccount::kClientWidth) / 2;
-  const int top = (screen.Height() - TfrmUseAccount::kClientHeight) / 2;
-  return {"TfrmUseAccount", TfrmMain::kCaption,
-          Rect{left, top, left + TfrmUseAccount::kClientWidth, top + TfrmUseAccount::kClientHeight}, true};
-}
 
 Font Coloured(Font font, uint32_t color) {
   font.color = color;
@@ -30,26 +23,18 @@ Font Coloured(Font font, uint32_t color) {
 }  // namespace
 
 TfrmUseAccount::TfrmUseAccount(Program& program)
-    : Form(program.App(), DialogSpec(program.Platform().ui)),
+    : Form(program.App(), CentredDialogSpec(program.Platform().ui, "TfrmUseAccount", TfrmMain::kCaption, kClientWidth,
+                                            kClientHeight)),
       m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
               Rect{24, 48, 24 + 337, 48 + 242}),
       m_program(program) {
   Layout();
-  try {
-    FormCreate();
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
-  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
-                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
+  Guarded([this] { FormCreate(); });
+  m_host = AttachDialogControls(program.Platform().controlHosts, m_root, *this);
 }
 
 TfrmUseAccount::~TfrmUseAccount() {
-  try {
-    FormDestroy();
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
+  Guarded([this] { FormDestroy(); });
   m_host.reset();
 }
 
@@ -141,17 +126,8 @@ void TfrmUseAccount::ApplyXpHome() {
 
 void TfrmUseAccount::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();
-  if (language.IsJapanese()) {
-    Font font = GetFont();
-    font.charset = kShiftJisCharset;
-    SetFont(font);
-    for (Control* control : std::initializer_list<Control*>{&Label3, &Label4, &cbPublic, &cbPrivate, &Label1, &Label2,
-                                                           &Label5, &KvButtonTx3}) {
-      Font own = control->GetFont();
-      own.charset = kShiftJisCharset;
-      control->SetFont(own);
-    }
-  }
+  if (language.IsJapanese())
+    UseShiftJis(*this, {&Label3, &Label4, &cbPublic, &cbPrivate, &Label1, &Label2, &Label5, &KvButtonTx3});
   Label3.SetText(language.TranslateText(
       "Setting your own ID and password while enabling the incoming folder function is strongly recommended."));
   Label4.SetText(language.TranslateText("Failure to do so may cause your data in the incoming folder to be shared with "

@@ -67,8 +67,12 @@ ModalResult Form::ShowModal() {
 }
 
 void Form::HandleMessage(Message& message) {
+  Guarded([&] { WndProc(message); });
+}
+
+void Form::Guarded(const std::function<void()>& event) {
   try {
-    WndProc(message);
+    event();
   } catch (const std::exception& error) {
     m_application.ShowException(error);
   }

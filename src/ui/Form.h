@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window of the program: caption, font, bounds, showing, modal use, and its window
 // procedure. Forms are created hidden.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ class Form : public WindowProcedure {
 
   // An error that escapes the window procedure is shown, as every event's error is.
   void HandleMessage(Message& message) final;
+  // Runs an event of the form (creation, destruction, a handler), showing an error that escapes it.
+  void Guarded(const std::function<void()>& event);
 
  protected:
   virtual void WndProc(Message& message) { DefaultHandler(message); }

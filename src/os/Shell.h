@@ -34,10 +34,10 @@ class Shell {
   // Carries out the verb ("" for the default action) on the file, window shown normally, no
   // parameters, no working folder; false when the shell refused.
   virtual bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) = 0;
-  // Starts the program with the parameters through the shell's execute operation, no verb, no
-  // working folder, its window hidden; returns at once without waiting for it. False when the
-  // shell refused.
-  virtual bool RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) = 0;
+  // Starts one of the system's own programs ("net") from the system folder, never from the
+  // current folder or the search path, with its window hidden, and does not wait for it; false
+  // when it could not be started.
+  virtual bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) = 0;
 };
 
 }  // namespace pontiro

@@ -1,7 +1,5 @@
 #include "peers/NetUseDelete.h"
 
-#include <algorithm>
-
 #include "peers/PeerName.h"
 
 namespace pontiro {
@@ -26,10 +24,9 @@ bool IsDottedAddress(const std::string& text) {
 
 }  // namespace
 
-bool NetUseDelete(Shell& shell, WindowHandle owner, const std::string& host, const std::string& share) {
-  if (!host.empty() && !IsValidPeerName(host) && !IsDottedAddress(host)) return false;
-  if (!IsValidPeerName(std::string(share.substr(0, share.size() - (share.ends_with('$') ? 1 : 0))))) return false;
-  return shell.RunHidden(owner, "net", "use \\\\" + host + "\\" + share + " /delete");
+void NetUseDelete(Shell& shell, const std::string& host, const std::string& share) {
+  if (!host.empty() && !IsValidPeerName(host) && !IsDottedAddress(host)) return;
+  shell.RunSystemProgramHidden("net", "use \\\\" + host + "\\" + share + " /delete");
 }
 
 }  // namespace pontiro

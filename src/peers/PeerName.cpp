@@ -1,14 +1,15 @@
 #include "peers/PeerName.h"
 
-#include <algorithm>
-
 namespace pontiro {
 
 bool IsValidPeerName(std::string_view name) {
-  if (name.empty() || name.size() > kMaxPeerNameLength) return false;
-  return std::ranges::all_of(name, [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-  });
+  if (name.empty() || name.size() > 63) return false;
+  for (char c : name) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '-' && c != '_') return false;
+  }
+  return true;
 }
 
 }  // namespace pontiro

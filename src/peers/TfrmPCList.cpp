@@ -19,7 +19,8 @@ TfrmPCList::TfrmPCList(Program& program)
       m_program(program) {
   Layout();
   Guarded([this] { FormCreate(); });
-  m_host = AttachDialogControls(program.Platform().controlHosts, m_root, *this);
+  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
+                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
 }
 
 TfrmPCList::~TfrmPCList() { m_host.reset(); }

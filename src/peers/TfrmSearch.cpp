@@ -64,7 +64,8 @@ TfrmSearch::TfrmSearch(Program& program)
       m_program(program) {
   Layout();
   Guarded([this] { FormCreate(); });
-  m_host = AttachDialogControls(program.Platform().controlHosts, m_root, *this);
+  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
+                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
 }
 
 TfrmSearch::~TfrmSearch() {
@@ -159,7 +160,7 @@ void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) 
   if (ping < 0 || address == main.linkAddress) return;
 
   log.WriteDebugLog("Ping " + address + " replied.");
-  NetUseDelete(m_program.Platform().shell, main.Handle(), address, kIpcShare);
+  NetUseDelete(m_program.Platform().shell, address, kIpcShare);
   const std::string path = "\\\\" + address + "\\" + kIpcShare;
   const ServiceAccount& service = main.Incoming().Service();
   const int32_t logon = netlib.NetUse(WideText(path), service.user, service.password, kSweepNetUseMode);
@@ -200,11 +201,10 @@ void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) 
 void TfrmSearch::RemoveLogons(const std::string& address, const std::string& name) {
   m_program.Log().WriteDebugLog("Remove logon information for TESSELNET_SECUR_FOLDER.");
   Shell& shell = m_program.Platform().shell;
-  const WindowHandle owner = m_program.frmMain().Handle();
   for (int pass = 0; pass < kRemovalPasses; ++pass) {
-    NetUseDelete(shell, owner, address, kIpcShare);
-    NetUseDelete(shell, owner, name, kSharedFolderName);
-    NetUseDelete(shell, owner, name, kSecurFolderName);
+    NetUseDelete(shell, address, kIpcShare);
+    NetUseDelete(shell, name, kSharedFolderName);
+    NetUseDelete(shell, name, kSecurFolderName);
     m_program.Platform().clock.Sleep(std::chrono::milliseconds(kRemovalPauseMs));
   }
 }

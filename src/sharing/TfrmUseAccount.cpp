@@ -29,12 +29,21 @@ TfrmUseAccount::TfrmUseAccount(Program& program)
               Rect{24, 48, 24 + 337, 48 + 242}),
       m_program(program) {
   Layout();
-  Guarded([this] { FormCreate(); });
-  m_host = AttachDialogControls(program.Platform().controlHosts, m_root, *this);
+  try {
+    FormCreate();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
+  m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
+                                                  [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
 }
 
 TfrmUseAccount::~TfrmUseAccount() {
-  Guarded([this] { FormDestroy(); });
+  try {
+    FormDestroy();
+  } catch (const std::exception& error) {
+    App().ShowException(error);
+  }
   m_host.reset();
 }
 

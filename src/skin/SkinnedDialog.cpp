@@ -2,16 +2,12 @@
 
 namespace pontiro {
 
-WindowSpec CentredDialogSpec(UiPlatform& ui, const std::string& className, const std::string& caption, int width,
+WindowSpec CentredDialogSpec(const UiPlatform& ui, const std::string& className, const std::string& caption, int width,
                              int height) {
   const Rect screen = ui.ScreenBounds();
   const int left = (screen.Width() - width) / 2;
   const int top = (screen.Height() - height) / 2;
   return {className, caption, Rect{left, top, left + width, top + height}, true};
-}
-
-std::unique_ptr<ControlHost> AttachDialogControls(ControlHosts& hosts, Control& root, Form& form) {
-  return hosts.Attach(root, form.Handle(), [&form](int result) { form.SetModalResult(static_cast<ModalResult>(result)); });
 }
 
 void UseShiftJis(Form& form, std::initializer_list<Control*> controls) {

@@ -116,7 +116,6 @@ TEST_F(PeerSearchTest, ASecureOrUnknownPeerGetsThreeRemovalPassesWithAPauseEach)
                            "use \\\\SECURE\\tnSecurFolder$ /delete",
                            "use \\\\192.168.123.3\\IPC$ /delete", "use \\\\SECURE\\tnSharedFolder$ /delete",
                            "use \\\\SECURE\\tnSecurFolder$ /delete"}));
-  for (const auto& run : process.shell.Executions()) EXPECT_EQ(run.owner, frmMain().Handle());
   EXPECT_EQ(OwnPauses(), (std::vector<std::chrono::milliseconds>(3, std::chrono::milliseconds(1000))));
 }
 

@@ -58,8 +58,8 @@ class PeerSearchTest : public ProgramTest {
   // The parameters of every hidden "net" run, in order.
   std::vector<std::string> NetRuns() const {
     std::vector<std::string> runs;
-    for (const auto& run : process.shell.Executions())
-      if (run.hidden && run.file == "net") runs.push_back(run.parameters);
+    for (const auto& run : process.shell.HiddenRuns())
+      if (run.program == "net") runs.push_back(run.parameters);
     return runs;
   }
 

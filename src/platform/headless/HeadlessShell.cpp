@@ -31,12 +31,7 @@ std::string HeadlessShell::BrowseForFolder(WindowHandle owner, const std::string
 }
 
 bool HeadlessShell::Execute(WindowHandle owner, const std::string& verb, const std::string& file) {
-  m_executions.push_back({owner, verb, file, {}, false});
-  return true;
-}
-
-bool HeadlessShell::RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) {
-  m_executions.push_back({owner, {}, program, parameters, true});
+  m_executions.push_back({owner, verb, file});
   return true;
 }
 

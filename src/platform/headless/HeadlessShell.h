@@ -21,25 +21,33 @@ class HeadlessShell : public Shell {
     WindowHandle owner = 0;
     std::string verb;
     std::string file;
-    std::string parameters;
-    bool hidden = false;
   };
 
   std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
   bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) override;
-  bool RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) override;
+  bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override {
+    m_hiddenRuns.push_back({program, parameters});
+    return true;
+  }
 
   // The next browse dialog moves through these items (none: an item without a file-system
   // path) and ends with `chosen` ("" cancels; an item without a path gives "" as well).
   void ScriptBrowse(std::vector<std::optional<std::string>> selections, std::string chosen);
   const std::vector<Browse>& Browses() const { return m_browses; }
   const std::vector<Execution>& Executions() const { return m_executions; }
+  struct HiddenRun {
+    std::string program;
+    std::string parameters;
+    bool operator==(const HiddenRun&) const = default;
+  };
+  const std::vector<HiddenRun>& HiddenRuns() const { return m_hiddenRuns; }
 
  private:
   std::vector<std::optional<std::string>> m_selections;
   std::string m_chosen;
   std::vector<Browse> m_browses;
   std::vector<Execution> m_executions;
+  std::vector<HiddenRun> m_hiddenRuns;
 };
 
 }  // namespace pontiro

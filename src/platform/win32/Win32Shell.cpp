@@ -69,9 +69,12 @@ bool Win32Shell::Execute(WindowHandle owner, const std::string& verb, const std:
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-bool Win32Shell::RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) {
-  const HINSTANCE result = ::ShellExecuteA(reinterpret_cast<HWND>(owner), nullptr, program.c_str(),
-                                           parameters.c_str(), nullptr, SW_HIDE);
+bool Win32Shell::RunSystemProgramHidden(const std::string& program, const std::string& parameters) {
+  char system[MAX_PATH] = {};
+  const UINT length = ::GetSystemDirectoryA(system, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return false;
+  const std::string path = std::string(system, length) + "\\" + program + ".exe";
+  const HINSTANCE result = ::ShellExecuteA(nullptr, "open", path.c_str(), parameters.c_str(), nullptr, SW_HIDE);
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 

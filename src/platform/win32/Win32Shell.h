@@ -8,7 +8,7 @@ class Win32Shell final : public Shell {
  public:
   std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
   bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) override;
-  bool RunHidden(WindowHandle owner, const std::string& program, const std::string& parameters) override;
+  bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override;
 };
 
 }  // namespace pontiro

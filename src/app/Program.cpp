@@ -16,7 +16,7 @@ Program::Program(PlatformServices& platform)
   m_application.SetTitle(kTitle);
   m_frmMain = std::make_unique<TfrmMain>(*this);
   m_frmUseAccount = std::make_unique<TfrmUseAccount>(*this);
-  m_frmAskAccount = std::make_unique<TfrmAskAccount>(m_application);
+  m_frmAskAccount = std::make_unique<TfrmAskAccount>(*this);
   m_frmSearch = std::make_unique<TfrmSearch>(*this);
   m_frmPCList = std::make_unique<TfrmPCList>(*this);
 }

@@ -11,6 +11,13 @@ void Edit::SetText(const std::string& text) {
   if (OnChange) OnChange(*this);
 }
 
+void Edit::SetPasswordChar(char mask) {
+  if (mask == m_passwordChar) return;
+  m_passwordChar = mask;
+  if (ControlHost* host = Host()) host->NativeStateChanged(*this);
+  Repaint();
+}
+
 void Edit::TextChangedBySystem(const std::string& text) {
   if (text == Text()) return;
   Control::SetText(text);
@@ -34,7 +41,8 @@ void Edit::Paint(Canvas& canvas) {
   canvas.SelectFont(GetFont());
   canvas.SetBackgroundTransparent(true);
   canvas.SetTextColor(Enabled() ? 0 : 0x6D6D6D);
-  canvas.DrawText({2, 0, Width() - 2, Height()}, Text(), kDrawTextSingleLine | kDrawTextVCenter);
+  const std::string shown = m_passwordChar ? std::string(Text().size(), m_passwordChar) : Text();
+  canvas.DrawText({2, 0, Width() - 2, Height()}, shown, kDrawTextSingleLine | kDrawTextVCenter);
 }
 
 }  // namespace pontiro

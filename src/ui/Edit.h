@@ -17,7 +17,15 @@ class Edit : public Control {
   void KeyPress(char& key) override;
   void Paint(Canvas& canvas) override;
 
+  // The character shown in place of each typed one (a password box); 0 shows the text as typed.
+  // Only the looks change: Text() is always what was typed.
+  void SetPasswordChar(char mask);
+  char PasswordChar() const { return m_passwordChar; }
+
   std::function<void(Edit&)> OnChange;
+
+ private:
+  char m_passwordChar = 0;
 };
 
 }  // namespace pontiro

@@ -49,6 +49,31 @@ TEST_F(ControlsTest, TypingGoesIntoTheFocusedEditBox) {
   EXPECT_EQ(changes.size(), 6u);
 }
 
+TEST_F(ControlsTest, AMaskedEditBoxShowsTheMaskButKeepsWhatWasTyped) {
+  // What the edit boxes draw as their text (an empty box draws none).
+  const auto shownTexts = [&] {
+    HeadlessTextPainter painter;
+    for (Edit* edit : {&user, &pass}) {
+      Bitmap bitmap(edit->Width(), edit->Height());
+      Canvas canvas(bitmap, painter);
+      edit->Paint(canvas);
+    }
+    std::vector<std::string> texts;
+    for (const auto& call : painter.Calls()) texts.push_back(call.text);
+    return texts;
+  };
+  pass.SetPasswordChar('*');
+  pass.SetFocus();
+  host.Type("s3 cr%t");
+  EXPECT_EQ(pass.Text(), "s3 cr%t");
+  EXPECT_EQ(pass.PasswordChar(), '*');
+  EXPECT_EQ(user.PasswordChar(), 0);  // edit boxes show what is typed unless asked to mask
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"*******"}));
+  user.SetText("bob");
+  pass.SetPasswordChar(0);
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"bob", "s3 cr%t"}));
+}
+
 TEST_F(ControlsTest, RadioButtonsOfOneParentFormOneGroup) {
   Control other(&root);
   other.SetBounds(150, 0, 150, 200);

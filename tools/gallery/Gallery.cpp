@@ -5,6 +5,8 @@
 //   skin-gallery toolkit    the toolkit page: a live LED clock, an LED value that a scroll bar
 //                           drives, check boxes in their three groups (enabled and disabled) and
 //                           bricks. The close box ends the program.
+//   skin-gallery edits      two edit boxes, the system's own: "bob" shown as typed, "s3cret" masked
+//                           with '*'; "Swap" swaps which of them is masked.
 //   ... -farewell           after its message loop has ended, a message box, as the program shows
 //                           one for an error at shutdown.
 #include <cmath>
@@ -27,6 +29,7 @@
 #include "skin/NinePieceFrame.h"
 #include "skin/SkinArt.h"
 #include "ui/Application.h"
+#include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Timer.h"
@@ -188,6 +191,35 @@ class TfrmToolkitGallery : public SkinnedPage {
   Timer m_tick{App().Ui(), 250, true, [this] { ShowTime(); }};
 };
 
+// The edit-box page, 320 x 180: the plain box at (40, 64), the masked one at (40, 96), each
+// 121 x 23; "Swap" 108 x 23 at (180, 130).
+class TfrmEditGallery : public SkinnedPage {
+ public:
+  TfrmEditGallery(Application& app, ControlHosts& hosts, const SkinArtSource& art)
+      : SkinnedPage(app, {"TfrmEditGallery", "Pontiro edit gallery", Centred(app.Ui().ScreenBounds(), 320, 180), true},
+                    art, "Pontiro - Edit boxes") {
+    m_plain.SetBounds(40, 64, 121, 23);
+    m_plain.SetText("bob");
+    m_masked.SetBounds(40, 96, 121, 23);
+    m_masked.SetText("s3cret");
+    m_masked.SetPasswordChar('*');
+    ApplyTextButtonSkin(art, m_swap);
+    m_swap.SetBounds(180, 130, 108, 23);
+    m_swap.SetText("Swap");
+    m_swap.OnClick = [this](Control&) {
+      const char mask = m_masked.PasswordChar();
+      m_masked.SetPasswordChar(m_plain.PasswordChar());
+      m_plain.SetPasswordChar(mask);
+    };
+    Attach(hosts);
+  }
+
+ private:
+  Edit m_plain{&Root()};
+  Edit m_masked{&Root()};
+  KvButtonTx m_swap{&Root()};
+};
+
 }  // namespace
 }  // namespace pontiro
 
@@ -202,6 +234,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   if (commandLine && std::strstr(commandLine, "toolkit")) {
     const Win32Clock clock;
     TfrmToolkitGallery page(app, hosts, art, clock);
+    app.Run();
+    return 0;
+  }
+  if (commandLine && std::strstr(commandLine, "edits")) {
+    TfrmEditGallery page(app, hosts, art);
     app.Run();
     return 0;
   }

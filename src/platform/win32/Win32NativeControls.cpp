@@ -56,6 +56,7 @@ HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
       className = "EDIT";
       exStyle = WS_EX_CLIENTEDGE;
       style |= ES_AUTOHSCROLL;
+      if (static_cast<Edit&>(control).PasswordChar()) style |= ES_PASSWORD;
       break;
     case NativeKind::RadioButton:
       className = "BUTTON";
@@ -121,6 +122,14 @@ void Win32NativeControls::StateChanged(Control& control, HWND window) {
   if (WindowText(window, codePage) != control.Text()) SetControlText(window, control.Text(), codePage);
   if (auto* radio = dynamic_cast<RadioButton*>(&control))
     ::SendMessageA(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (auto* edit = dynamic_cast<Edit*>(&control)) {
+    // The system's edit control masks by itself (ES_PASSWORD); 0 turns the mask off again.
+    const auto mask = static_cast<WPARAM>(static_cast<unsigned char>(edit->PasswordChar()));
+    if (static_cast<WPARAM>(::SendMessageA(window, EM_GETPASSWORDCHAR, 0, 0)) != mask) {
+      ::SendMessageA(window, EM_SETPASSWORDCHAR, mask, 0);
+      ::InvalidateRect(window, nullptr, TRUE);
+    }
+  }
   ApplyFont(control, window);
 }
 

@@ -70,6 +70,17 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="requireAdministrator")"));
 }
 
+TEST_P(WindowsProgramsTest, TheCommandRunnerRunsAsItsUserNeverElevated) {
+  const std::filesystem::path dist = Dist();
+  if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
+  const std::optional<Bytes> file = ReadAll(dist / "KvCmdRunner.exe");
+  ASSERT_TRUE(file) << "no KvCmdRunner.exe in " << dist;
+  const std::optional<std::string> manifest = PortableExecutable(*file).Resource(kManifestResource);
+  ASSERT_TRUE(manifest) << "KvCmdRunner.exe carries no manifest";
+  EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="asInvoker")"));
+  EXPECT_THAT(*manifest, ::testing::HasSubstr(std::string("processorArchitecture=\"") + GetParam().architecture + "\""));
+}
+
 INSTANTIATE_TEST_SUITE_P(WordSizes, WindowsProgramsTest,
                          ::testing::Values(WordSize{PONTIRO_WIN32_TREE, 0x14C, "x86"},
                                            WordSize{PONTIRO_WIN64_TREE, 0x8664, "amd64"}),

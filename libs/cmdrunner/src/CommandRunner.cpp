@@ -1,0 +1,55 @@
+#include "CommandRunner.h"
+
+#include "KvCmdRunnerProtocol.h"
+
+namespace kvcmd {
+
+Request DecodeRequest(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+  if (msg != kMessage || wParam != kMessageKey) return Request::None;
+  if (lParam == kRunBatch) return Request::RunBatch;
+  if (lParam == kProgramEnds) return Request::ProgramEnds;
+  return Request::None;
+}
+
+std::wstring FolderOf(std::wstring_view path) {
+  const size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring_view::npos ? std::wstring() : std::wstring(path.substr(0, slash + 1));
+}
+
+std::wstring BatchCommandLine(std::wstring_view interpreter) {
+  std::wstring line = L"\"";
+  line += interpreter;
+  line += L"\" /d /v:off /c .\\";
+  for (const char* c = kBatchName; *c; ++c) line += static_cast<wchar_t>(*c);
+  return line;
+}
+
+CommandRunner::CommandRunner(RunnerSystem& system, std::wstring folder, std::wstring interpreter)
+    : m_system(system), m_folder(std::move(folder)), m_interpreter(std::move(interpreter)) {}
+
+bool CommandRunner::Start() { return m_system.TakeMutex(kSessionMutex); }
+
+intptr_t CommandRunner::HandleMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam, bool& handled) {
+  const Request request = DecodeRequest(msg, wParam, lParam);
+  handled = request != Request::None;
+  switch (request) {
+    case Request::None:
+      return 0;
+    case Request::ProgramEnds:
+      // The program is going: nothing of its last request is kept; the runner stays for the
+      // program's next start.
+      m_lastExitCode = 0;
+      return kDone;
+    case Request::RunBatch: {
+      std::wstring batch = m_folder;
+      for (const char* c = kBatchName; *c; ++c) batch += static_cast<wchar_t>(*c);
+      if (m_folder.empty() || !m_system.FileExists(batch)) return kNoBatch;
+      ++m_runs;
+      m_lastExitCode = m_system.RunAndWait(BatchCommandLine(m_interpreter), m_folder);
+      return m_lastExitCode == -1 ? kFailed : kDone;
+    }
+  }
+  return 0;
+}
+
+}  // namespace kvcmd

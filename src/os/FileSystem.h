@@ -55,6 +55,10 @@ class FileSystem {
   // read-only file or folder) the old file stays byte for byte as it was, or absent, and the
   // side file is gone. A missing file is created.
   virtual bool ReplaceContents(const std::string& path, std::string_view bytes) = 0;
+  // Creates or truncates the file and writes the text in text mode ("w+": line feeds become
+  // CR LF), with rights for the current user alone, so no other account can read what it holds
+  // (a replaced file gets those rights too). False when the file cannot be written.
+  virtual bool WritePrivateText(const std::string& path, std::string_view text) = 0;
   virtual bool DeleteFile(const std::string& path) = 0;
   // The entries matching a pattern such as "C:\in\*.*", in the order the system lists them,
   // "." and ".." included where the system gives them; none when the folder cannot be listed.

@@ -16,14 +16,21 @@ TfrmPCList::TfrmPCList(Program& program)
                                             kClientHeight)),
       m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
               Rect{8, 32, kClientWidth - 8, kClientHeight - 8}),
-      m_program(program) {
+      m_program(program),
+      m_runner(program.Platform().files, program.Platform().ui, program.Log(), program.ProgramFolder()) {
   Layout();
   Guarded([this] { FormCreate(); });
   m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
                                                   [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
 }
 
-TfrmPCList::~TfrmPCList() { m_host.reset(); }
+TfrmPCList::~TfrmPCList() {
+  Guarded([this] { FormDestroy(); });
+  m_host.reset();
+}
+
+// The runner hears that the program ends; the batch file goes whatever it holds.
+void TfrmPCList::FormDestroy() { m_runner.ProgramEnds(); }
 
 void TfrmPCList::Layout() {
   Font font;  // Arial, height -12

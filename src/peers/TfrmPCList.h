@@ -1,9 +1,10 @@
 #pragma once
 // The peer list: the computer names the last search found, each item tagged with its folder
 // type. "Refresh" empties the list and runs a new search; a click that leaves a current item
-// makes "Open" available.
+// makes "Open" available. At exit it tells the command runner that the program ends.
 #include <memory>
 
+#include "peers/CommandRunnerLink.h"
 #include "skin/KvButtonTx.h"
 #include "skin/NinePieceFrame.h"
 #include "ui/ControlHost.h"
@@ -33,6 +34,8 @@ class TfrmPCList : public Form {
   // "Open" follows whether the list has a current item.
   void lbPCListClick();
 
+  CommandRunnerLink& Runner() { return m_runner; }
+
   // The published components, for the tests and the end-to-end driver.
   Control& Root() { return m_root; }
   Label lblTitle{&m_root};
@@ -46,9 +49,11 @@ class TfrmPCList : public Form {
 
  private:
   void FormCreate();
+  void FormDestroy();
   void Layout();
 
   Program& m_program;
+  CommandRunnerLink m_runner;
   std::unique_ptr<ControlHost> m_host;
 };
 

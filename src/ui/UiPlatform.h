@@ -60,7 +60,10 @@ class UiPlatform {
   virtual ~UiPlatform() = default;
   virtual std::unique_ptr<NativeWindow> CreateFormWindow(const WindowSpec& spec, WindowProcedure& procedure) = 0;
   virtual std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) = 0;
+  // Sends and waits until the window (of this or another program) has handled the message.
   virtual intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) = 0;
+  // The top-level window of any program whose class name and title both match exactly; 0 if none.
+  virtual WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const = 0;
   virtual void SetForegroundWindow(WindowHandle window) = 0;
   virtual Point CursorPos() const = 0;
   virtual uint32_t RegisterWindowMessage(const std::string& name) = 0;

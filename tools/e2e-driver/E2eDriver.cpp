@@ -5,11 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "KvMultiLangApi.h"
 #include "WindowSpec.h"
+#include "peers/BatchText.h"
 
 namespace e2edriver {
 namespace {
@@ -29,6 +33,10 @@ const char* const kUsageText =
     "  wait-gone WINDOW TIMEOUT_MS    until no such window exists\n"
     "  post WINDOW MSG WPARAM LPARAM  PostMessage; MSG may be a registered name (TaskbarCreated)\n"
     "  send WINDOW MSG WPARAM LPARAM  SendMessageTimeout; prints the result\n"
+    "  send-wait WINDOW MSG WPARAM LPARAM TIMEOUT_MS  the same with a longer wait for the answer\n"
+    "  args FILE ARG...              writes each argument as the C runtime split them, one a line\n"
+    "  escape-batch FOLDER           writes FOLDER\\or.bat: this driver's \"args\" with escaped hard texts\n"
+    "  escape-check FOLDER           compares FOLDER\\escape-out.txt with those texts\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
     "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (UTF-8); an edit box tells its parent EN_CHANGE\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
@@ -174,6 +182,70 @@ int Send(const char* spec, char** args) {
   return kDone;
 }
 
+int SendWait(const char* spec, char** args) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(window, MessageNumber(args[0]), static_cast<WPARAM>(Number(args[1])),
+                           static_cast<LPARAM>(Number(args[2])), SMTO_NORMAL, static_cast<UINT>(Number(args[3])),
+                           &result)) {
+    std::fprintf(stderr, "e2e-driver: %s did not answer\n", spec);
+    return kFailed;
+  }
+  std::printf("%lu\n", static_cast<unsigned long>(result));
+  return kDone;
+}
+
+// Texts the command interpreter would take apart if they were not escaped; each must come back
+// as it went in. The last stands after "/USER:" as the user name does in the batch file.
+const std::vector<std::string>& HardTexts() {
+  static const std::vector<std::string> texts = {
+      "plain", "50%", "%PATH%", "%%", "a&b", "a|b", "<in>out", "x^y", "(p)", "bang!", "two words", "say \"hi\"",
+      "a b\\", "a\\\"b", "& echo pwned", "tn47Qe!Kub@82#19$Wor*pp", "\\\\PC-2\\tnSecurFolder$"};
+  return texts;
+}
+
+int Args(const char* file, int count, char** args) {
+  std::ofstream out(file, std::ios::binary);
+  for (int i = 0; i < count; ++i) out << args[i] << "\n";
+  return out ? kDone : kFailed;
+}
+
+int EscapeBatch(const std::string& folder) {
+  std::string line = "e2e-driver.exe args escape-out.txt";
+  for (const std::string& text : HardTexts()) {
+    const auto escaped = pontiro::EscapeForBatch(text);
+    if (!escaped) return kFailed;
+    line += " " + *escaped;
+  }
+  line += " /USER:" + *pontiro::EscapeForBatch("bob smith&co_pn");
+  std::ofstream out(folder + "\\or.bat", std::ios::binary);
+  out << line << "\r\n";
+  return out ? kDone : kFailed;
+}
+
+int EscapeCheck(const std::string& folder) {
+  std::ifstream in(folder + "\\escape-out.txt", std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "e2e-driver: no escape-out.txt\n");
+    return kFailed;
+  }
+  std::vector<std::string> expected = HardTexts();
+  expected.push_back("/USER:bob smith&co_pn");
+  std::vector<std::string> got;
+  for (std::string line; std::getline(in, line);) got.push_back(line);
+  int result = got.size() == expected.size() ? kDone : kFailed;
+  for (size_t i = 0; i < expected.size() || i < got.size(); ++i) {
+    const std::string want = i < expected.size() ? expected[i] : "(none)";
+    const std::string have = i < got.size() ? got[i] : "(none)";
+    std::printf("%s [%s] [%s]\n", want == have ? "same" : "DIFFERENT", want.c_str(), have.c_str());
+    if (want != have) result = kFailed;
+  }
+  return result;
+}
+
 int Text(const char* spec) {
   HWND window = FoundOrReport(spec);
   if (window == nullptr) {
@@ -309,6 +381,10 @@ int Run(int argc, char** argv) {
   if (command == "wait-gone" && extra == 2) return WaitGone(args[0], static_cast<DWORD>(Number(args[1])));
   if (command == "post" && extra == 4) return Post(args[0], args + 1);
   if (command == "send" && extra == 4) return Send(args[0], args + 1);
+  if (command == "send-wait" && extra == 5) return SendWait(args[0], args + 1);
+  if (command == "args" && extra >= 1) return Args(args[0], extra - 1, args + 1);
+  if (command == "escape-batch" && extra == 1) return EscapeBatch(args[0]);
+  if (command == "escape-check" && extra == 1) return EscapeCheck(args[0]);
   if (command == "text" && extra == 1) return Text(args[0]);
   if (command == "set-text" && extra == 2) return SetText(args[0], args[1]);
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);

@@ -123,6 +123,7 @@ bool HeadlessFileSystem::WriteFile(const std::string& path, std::string_view byt
   if (m_directories.count(key) || !ParentExists(key) || !Writable(key)) return false;
   const bool created = !m_files.contains(key);
   const bool stored = Store(key, bytes);
+  m_private.erase(key);
   if (created) {
     Remember(key, path);
     NameChanged(key);
@@ -157,6 +158,7 @@ bool HeadlessFileSystem::ReplaceContents(const std::string& path, std::string_vi
   const bool created = !m_files.contains(key);
   m_files[key] = std::move(m_files[side]);
   m_files.erase(side);
+  m_private.erase(key);
   if (created) Remember(key, path);
   NameChanged(key);
   return true;
@@ -183,10 +185,28 @@ bool HeadlessFileSystem::AppendText(const std::string& path, std::string_view te
   return Store(key, file);
 }
 
+bool HeadlessFileSystem::WritePrivateText(const std::string& path, std::string_view text) {
+  std::string bytes;
+  for (char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  if (!WriteFile(path, bytes)) return false;
+  std::lock_guard lock(m_mutex);
+  m_private.insert(Key(path));
+  return true;
+}
+
+bool HeadlessFileSystem::IsPrivate(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  return m_private.contains(Key(path));
+}
+
 bool HeadlessFileSystem::DeleteFile(const std::string& path) {
   std::lock_guard lock(m_mutex);
   const std::string key = Key(path);
   if (!Writable(key) || m_held.contains(key) || m_files.erase(key) == 0) return false;
+  m_private.erase(key);
   m_names.erase(key);
   m_attributes.erase(key);
   NameChanged(key);

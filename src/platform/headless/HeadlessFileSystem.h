@@ -24,10 +24,13 @@ class HeadlessFileSystem : public FileSystem {
   bool WriteFile(const std::string& path, std::string_view bytes) override;
   bool AppendText(const std::string& path, std::string_view text) override;
   bool ReplaceContents(const std::string& path, std::string_view bytes) override;
+  bool WritePrivateText(const std::string& path, std::string_view text) override;
   bool DeleteFile(const std::string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) override;
   std::unique_ptr<HeldFile> CreateLockFile(const std::string& path) override;
+  // Whether the file was last written by WritePrivateText (readable by its owner alone).
+  bool IsPrivate(const std::string& path) const;
   // Whether a lock file is held open at the path.
   bool Held(const std::string& path) const;
 
@@ -71,6 +74,7 @@ class HeadlessFileSystem : public FileSystem {
   std::vector<std::weak_ptr<WatchState>> m_watches;
   std::set<std::string> m_held;
   std::optional<size_t> m_capacity;
+  std::set<std::string> m_private;  // by key
 };
 
 }  // namespace pontiro

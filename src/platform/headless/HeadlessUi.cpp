@@ -62,6 +62,11 @@ std::unique_ptr<NativeTimer> HeadlessUi::CreateTimer(std::function<void()> onTic
 
 intptr_t HeadlessUi::SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   m_sent.push_back({window, msg, wParam, lParam});
+  if (const auto foreign = m_foreign.find(window); foreign != m_foreign.end()) {
+    // Copied: the procedure may take its own window away while it runs.
+    const ForeignProcedure procedure = foreign->second.procedure;
+    return procedure(msg, wParam, lParam);
+  }
   const auto it = m_windows.find(window);
   if (it == m_windows.end()) return 0;
   Message message{msg, wParam, lParam, 0};
@@ -174,6 +179,22 @@ void HeadlessUi::Advance(std::chrono::milliseconds duration) {
 const HeadlessWindow* HeadlessUi::Window(WindowHandle handle) const {
   const auto it = m_windows.find(handle);
   return it == m_windows.end() ? nullptr : &it->second;
+}
+
+WindowHandle HeadlessUi::FindTopLevelWindow(const std::string& className, const std::string& title) const {
+  for (const auto& [handle, window] : m_windows)
+    if (window.spec.className == className && window.caption == title) return handle;
+  for (const auto& [handle, window] : m_foreign)
+    if (window.className == className && window.title == title) return handle;
+  return 0;
+}
+
+WindowHandle HeadlessUi::AddForeignWindow(const std::string& className, const std::string& title,
+                                          ForeignProcedure procedure) {
+  const WindowHandle handle = m_nextHandle;
+  m_nextHandle += 4;
+  m_foreign[handle] = {className, title, std::move(procedure)};
+  return handle;
 }
 
 WindowHandle HeadlessUi::FindWindow(const std::string& className) const {

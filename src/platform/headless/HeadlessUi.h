@@ -55,6 +55,7 @@ class HeadlessUi : public UiPlatform {
   std::unique_ptr<NativeWindow> CreateFormWindow(const WindowSpec& spec, WindowProcedure& procedure) override;
   std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) override;
   intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+  WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   void SetForegroundWindow(WindowHandle window) override { m_foreground = window; }
   Point CursorPos() const override { return m_cursor; }
   uint32_t RegisterWindowMessage(const std::string& name) override { return m_registered.Register(name); }
@@ -81,6 +82,11 @@ class HeadlessUi : public UiPlatform {
   const HeadlessWindow* Window(WindowHandle handle) const;
   // The first window made with the class name, or 0.
   WindowHandle FindWindow(const std::string& className) const;
+  // A window of another program on the same desktop (a command runner), answering sent messages
+  // through `procedure` while it is there; RemoveForeignWindow takes it away again.
+  using ForeignProcedure = std::function<intptr_t(uint32_t msg, uintptr_t wParam, intptr_t lParam)>;
+  WindowHandle AddForeignWindow(const std::string& className, const std::string& title, ForeignProcedure procedure);
+  void RemoveForeignWindow(WindowHandle window) { m_foreign.erase(window); }
   void SetCursorPos(Point p) { m_cursor = p; }
   WindowHandle Foreground() const { return m_foreground; }
   bool ApplicationWindowHidden() const { return m_applicationWindowHidden; }
@@ -108,7 +114,13 @@ class HeadlessUi : public UiPlatform {
   HeadlessClock& m_clock;
   RegisteredMessages& m_registered;
   const std::thread::id m_uiThread;
+  struct ForeignWindow {
+    std::string className;
+    std::string title;
+    ForeignProcedure procedure;
+  };
   std::map<WindowHandle, HeadlessWindow> m_windows;
+  std::map<WindowHandle, ForeignWindow> m_foreign;
   WindowHandle m_nextHandle = 0x10010;
   std::map<int, TimerState> m_timers;
   int m_nextTimer = 1;

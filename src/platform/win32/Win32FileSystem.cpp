@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/win32/UniqueHandle.h"
 
@@ -122,6 +123,58 @@ bool Win32FileSystem::AppendText(const std::string& path, std::string_view text)
   const std::string line(text);
   const bool written = std::fputs(line.c_str(), file) >= 0;
   return std::fclose(file) == 0 && written;
+}
+
+namespace {
+
+// The current user's identity from the process token, copied out.
+std::vector<unsigned char> CurrentUserSid() {
+  HANDLE raw = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return {};
+  UniqueHandle<KernelHandleTraits> token(raw);
+  DWORD size = 0;
+  ::GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  if (size == 0 || !::GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size)) return {};
+  PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+  std::vector<unsigned char> copy(::GetLengthSid(sid));
+  if (!::CopySid(static_cast<DWORD>(copy.size()), copy.data(), sid)) return {};
+  return copy;
+}
+
+}  // namespace
+
+bool Win32FileSystem::WritePrivateText(const std::string& path, std::string_view text) {
+  std::vector<unsigned char> sid = CurrentUserSid();
+  if (sid.empty()) return false;
+  // One entry for the current user, nothing inherited from the folder: no other account reads it.
+  std::vector<unsigned char> aclBuffer(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + sid.size());
+  auto* acl = reinterpret_cast<ACL*>(aclBuffer.data());
+  SECURITY_DESCRIPTOR descriptor{};
+  if (!::InitializeAcl(acl, static_cast<DWORD>(aclBuffer.size()), ACL_REVISION) ||
+      !::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid.data()) ||
+      !::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+      !::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE) ||
+      !::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
+    return false;
+  SECURITY_ATTRIBUTES attributes{sizeof(attributes), &descriptor, FALSE};
+  // Rights are given only to a file that is created, so an older one goes first; when it cannot,
+  // nothing is written.
+  ::DeleteFileA(path.c_str());
+  UniqueHandle<FileHandleTraits> file(
+      ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  std::string bytes;
+  for (char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  DWORD written = 0;
+  const bool ok = ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size();
+  file.Reset();
+  if (!ok) ::DeleteFileA(path.c_str());
+  return ok;
 }
 
 bool Win32FileSystem::DeleteFile(const std::string& path) { return ::DeleteFileA(path.c_str()) != 0; }

@@ -13,6 +13,7 @@ class Win32FileSystem final : public FileSystem {
   bool WriteFile(const std::string& path, std::string_view bytes) override;
   bool AppendText(const std::string& path, std::string_view text) override;
   bool ReplaceContents(const std::string& path, std::string_view bytes) override;
+  bool WritePrivateText(const std::string& path, std::string_view text) override;
   bool DeleteFile(const std::string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::string& folder) override;

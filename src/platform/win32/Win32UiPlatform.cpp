@@ -122,6 +122,19 @@ intptr_t Win32UiPlatform::SendMessage(WindowHandle window, uint32_t msg, uintptr
   return ::SendMessageA(reinterpret_cast<HWND>(window), msg, wParam, lParam);
 }
 
+WindowHandle Win32UiPlatform::FindTopLevelWindow(const std::string& className, const std::string& title) const {
+  // FindWindowEx compares titles without regard to case; both must match to the letter.
+  HWND window = nullptr;
+  while ((window = ::FindWindowExA(nullptr, window, className.c_str(), title.c_str())) != nullptr) {
+    std::string foundClass(256, '\0');
+    foundClass.resize(static_cast<size_t>(::GetClassNameA(window, foundClass.data(), 256)));
+    std::string foundTitle(static_cast<size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    foundTitle.resize(static_cast<size_t>(::GetWindowTextA(window, foundTitle.data(), static_cast<int>(foundTitle.size()))));
+    if (foundClass == className && foundTitle == title) return reinterpret_cast<WindowHandle>(window);
+  }
+  return 0;
+}
+
 void Win32UiPlatform::SetForegroundWindow(WindowHandle window) { ::SetForegroundWindow(reinterpret_cast<HWND>(window)); }
 
 Point Win32UiPlatform::CursorPos() const {

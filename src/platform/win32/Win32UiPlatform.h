@@ -44,6 +44,7 @@ class Win32UiPlatform final : public UiPlatform {
   std::unique_ptr<NativeWindow> CreateFormWindow(const WindowSpec& spec, WindowProcedure& procedure) override;
   std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) override;
   intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+  WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   void SetForegroundWindow(WindowHandle window) override;
   Point CursorPos() const override;
   uint32_t RegisterWindowMessage(const std::string& name) override;

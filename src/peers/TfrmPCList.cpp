@@ -1,6 +1,7 @@
 #include "peers/TfrmPCList.h"
 
 #include "app/Program.h"
+#include "peers/PeerOpening.h"
 #include "skin/SkinArt.h"
 #include "skin/SkinnedDialog.h"
 
@@ -62,6 +63,7 @@ void TfrmPCList::Layout() {
   KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
   KvButtonTx3.OnClick = [this](Control&) { KvButtonTx3Click(); };
   lbPCList.OnClick = [this](Control&) { lbPCListClick(); };
+  kvOpen.OnClick = [this](Control&) { kvOpenClick(); };
 }
 
 void TfrmPCList::FormCreate() {
@@ -85,5 +87,7 @@ void TfrmPCList::KvButtonTx3Click() {
 }
 
 void TfrmPCList::lbPCListClick() { kvOpen.SetEnabled(lbPCList.ItemIndex() >= 0); }
+
+void TfrmPCList::kvOpenClick() { PeerOpening(m_program, m_runner, Handle()).kvOpenClick(lbPCList, kvOpen); }
 
 }  // namespace pontiro

@@ -33,6 +33,8 @@ class TfrmPCList : public Form {
   void KvButtonTx3Click();
   // "Open" follows whether the list has a current item.
   void lbPCListClick();
+  // "Open": the selected peers' shared folders (PeerOpening).
+  void kvOpenClick();
 
   CommandRunnerLink& Runner() { return m_runner; }
 

@@ -19,3 +19,11 @@ function(pontiro_copy_to_dist file sub)
     DEPENDS ${file})
   add_custom_target(${stamp} ALL DEPENDS ${PONTIRO_DIST}/${sub}/${name})
 endfunction()
+
+# The processor architecture the programs' manifests name: 64-bit Windows refuses a 64-bit program
+# that asks for the x86 common controls.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(PONTIRO_MANIFEST_ARCH amd64)
+else()
+  set(PONTIRO_MANIFEST_ARCH x86)
+endif()

@@ -2,33 +2,23 @@
 
 #include "app/Program.h"
 #include "skin/SkinArt.h"
+#include "skin/SkinnedDialog.h"
 
 namespace pontiro {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-WindowSpec DialogSpec(UiPlatform& ui) {
-  const Rect screen = ui.ScreenBounds();
-  const int left = (screen.Width() - TfrmAskAccount::kClientWidth) / 2;
-  const int top = (screen.Height() - TfrmAskAccount::kClientHeight) / 2;
-  return {"TfrmAskAccount", TfrmMain::kCaption,
-          Rect{left, top, left + TfrmAskAccount::kClientWidth, top + TfrmAskAccount::kClientHeight}, true};
-}
-
 }  // namespace
 
 TfrmAskAccount::TfrmAskAccount(Program& program)
-    : Form(program.App(), DialogSpec(program.Platform().ui)),
+    : Form(program.App(), CentredDialogSpec(program.Platform().ui, "TfrmAskAccount", TfrmMain::kCaption, kClientWidth,
+                                            kClientHeight)),
       m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
               Rect{16, 44, 16 + 278, 44 + 80}),
       m_program(program) {
   Layout();
-  try {
-    FormCreate();
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
+  FormCreate();  // only the region and the captions: nothing here can fail
   m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
                                                   [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
 }
@@ -87,16 +77,7 @@ void TfrmAskAccount::FormCreate() {
 
 void TfrmAskAccount::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();
-  if (language.IsJapanese()) {
-    Font font = GetFont();
-    font.charset = kShiftJisCharset;
-    SetFont(font);
-    for (Control* control : std::initializer_list<Control*>{&lblTitle, &Label1, &Label2, &KvButtonTx3, &KvButtonTx2}) {
-      Font own = control->GetFont();
-      own.charset = kShiftJisCharset;
-      control->SetFont(own);
-    }
-  }
+  if (language.IsJapanese()) UseShiftJis(*this, {&lblTitle, &Label1, &Label2, &KvButtonTx3, &KvButtonTx2});
   lblTitle.SetText(language.TranslateText("Need login"));
   Label1.SetText(language.TranslateText("Username") + ":");
   Label2.SetText(language.TranslateText("Password") + ":");

@@ -12,13 +12,7 @@ class LoginDialogTest : public ProgramTest {
   TfrmAskAccount& Dialog() { return program().frmAskAccount(); }
   HeadlessControlHost& Input() { return *process.controlHosts.HostOf(Dialog().Handle()); }
 
-  void Click(Control& control) {
-    const Point at = control.Origin();
-    Input().MouseMove(at.x + 2, at.y + 2);
-    Input().MouseDown(at.x + 2, at.y + 2);
-    Input().MouseUp(at.x + 2, at.y + 2);
-    Input().MouseMove(1, 1);
-  }
+  void Click(Control& control) { ProgramTest::Click(Input(), control); }
 
   // Shows the dialog modally and runs `inside` within its loop.
   ModalResult Show(const std::function<void()>& inside) {

@@ -32,6 +32,17 @@ class WindowsProgramsTest : public ::testing::TestWithParam<WordSize> {
     if (std::strlen(GetParam().tree) == 0) return {};
     return std::filesystem::path(GetParam().tree) / "dist";
   }
+  // The program's manifest; none (with the reason reported) when the file or its manifest is missing.
+  static std::optional<std::string> Manifest(const std::filesystem::path& program) {
+    const std::optional<Bytes> file = ReadAll(program);
+    if (!file) {
+      ADD_FAILURE() << "no " << program;
+      return std::nullopt;
+    }
+    std::optional<std::string> manifest = PortableExecutable(*file).Resource(kManifestResource);
+    if (!manifest) ADD_FAILURE() << program << " carries no manifest";
+    return manifest;
+  }
 };
 
 TEST_P(WindowsProgramsTest, EveryProgramIsBuiltForTheTreesProcessor) {
@@ -52,10 +63,8 @@ TEST_P(WindowsProgramsTest, EveryProgramIsBuiltForTheTreesProcessor) {
 TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   const std::filesystem::path dist = Dist();
   if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
-  const std::optional<Bytes> file = ReadAll(dist / "Pontiro.exe");
-  ASSERT_TRUE(file) << "no Pontiro.exe in " << dist;
-  const std::optional<std::string> manifest = PortableExecutable(*file).Resource(kManifestResource);
-  ASSERT_TRUE(manifest) << "Pontiro.exe carries no manifest";
+  const std::optional<std::string> manifest = Manifest(dist / "Pontiro.exe");
+  ASSERT_TRUE(manifest);
 
   std::vector<std::string> identities;
   for (size_t at = manifest->find("<assemblyIdentity"); at != std::string::npos;
@@ -73,10 +82,8 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
 TEST_P(WindowsProgramsTest, TheCommandRunnerRunsAsItsUserNeverElevated) {
   const std::filesystem::path dist = Dist();
   if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
-  const std::optional<Bytes> file = ReadAll(dist / "KvCmdRunner.exe");
-  ASSERT_TRUE(file) << "no KvCmdRunner.exe in " << dist;
-  const std::optional<std::string> manifest = PortableExecutable(*file).Resource(kManifestResource);
-  ASSERT_TRUE(manifest) << "KvCmdRunner.exe carries no manifest";
+  const std::optional<std::string> manifest = Manifest(dist / "KvCmdRunner.exe");
+  ASSERT_TRUE(manifest);
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="asInvoker")"));
   EXPECT_THAT(*manifest, ::testing::HasSubstr(std::string("processorArchitecture=\"") + GetParam().architecture + "\""));
 }

@@ -16,14 +16,7 @@ class AccountDialogTest : public ProgramTest {
   TfrmUseAccount& Dialog() { return program().frmUseAccount(); }
   HeadlessControlHost& Input() { return *process.controlHosts.HostOf(Dialog().Handle()); }
 
-  // The pointer comes in, clicks and leaves again, as a user's does.
-  void Click(Control& control) {
-    const Point at = control.Origin();
-    Input().MouseMove(at.x + 2, at.y + 2);
-    Input().MouseDown(at.x + 2, at.y + 2);
-    Input().MouseUp(at.x + 2, at.y + 2);
-    Input().MouseMove(1, 1);
-  }
+  void Click(Control& control) { ProgramTest::Click(Input(), control); }
 
   // Shows the dialog modally; inside, picks the own account when a name is given, types the
   // name and password into the cleared fields and presses "Ok".

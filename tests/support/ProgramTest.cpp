@@ -64,4 +64,12 @@ intptr_t ProgramTest::SendToMain(uint32_t msg, uintptr_t wParam, intptr_t lParam
   return process.ui.SendMessage(frmMain().Handle(), msg, wParam, lParam);
 }
 
+void ProgramTest::Click(HeadlessControlHost& host, Control& control) {
+  const Point at = control.Origin();
+  host.MouseMove(at.x + 2, at.y + 2);
+  host.MouseDown(at.x + 2, at.y + 2);
+  host.MouseUp(at.x + 2, at.y + 2);
+  host.MouseMove(1, 1);
+}
+
 }  // namespace pontiro

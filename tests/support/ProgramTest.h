@@ -41,6 +41,8 @@ class ProgramTest : public ::testing::Test {
   TfrmMain& frmMain() { return m_program->frmMain(); }
   // Sends a window message to the main window, as another program would.
   intptr_t SendToMain(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+  // The pointer comes into the control, clicks and leaves again, as a user's does.
+  static void Click(HeadlessControlHost& host, Control& control);
 
   HeadlessMachine machine;
   HeadlessProcess process{machine};

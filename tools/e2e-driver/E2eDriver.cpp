@@ -167,30 +167,15 @@ int Post(const char* spec, char** args) {
              : kFailed;
 }
 
-int Send(const char* spec, char** args) {
+// SendMessageTimeout with the given wait; prints the answer.
+int Send(const char* spec, char** args, UINT flags, UINT timeoutMs) {
   HWND window = FoundOrReport(spec);
   if (window == nullptr) {
     return kFailed;
   }
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(window, MessageNumber(args[0]), static_cast<WPARAM>(Number(args[1])),
-                           static_cast<LPARAM>(Number(args[2])), SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &result)) {
-    std::fprintf(stderr, "e2e-driver: %s did not answer\n", spec);
-    return kFailed;
-  }
-  std::printf("%lu\n", static_cast<unsigned long>(result));
-  return kDone;
-}
-
-int SendWait(const char* spec, char** args) {
-  HWND window = FoundOrReport(spec);
-  if (window == nullptr) {
-    return kFailed;
-  }
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(window, MessageNumber(args[0]), static_cast<WPARAM>(Number(args[1])),
-                           static_cast<LPARAM>(Number(args[2])), SMTO_NORMAL, static_cast<UINT>(Number(args[3])),
-                           &result)) {
+                           static_cast<LPARAM>(Number(args[2])), flags, timeoutMs, &result)) {
     std::fprintf(stderr, "e2e-driver: %s did not answer\n", spec);
     return kFailed;
   }
@@ -380,8 +365,9 @@ int Run(int argc, char** argv) {
   if (command == "wait-window" && extra == 2) return WaitWindow(args[0], static_cast<DWORD>(Number(args[1])));
   if (command == "wait-gone" && extra == 2) return WaitGone(args[0], static_cast<DWORD>(Number(args[1])));
   if (command == "post" && extra == 4) return Post(args[0], args + 1);
-  if (command == "send" && extra == 4) return Send(args[0], args + 1);
-  if (command == "send-wait" && extra == 5) return SendWait(args[0], args + 1);
+  if (command == "send" && extra == 4) return Send(args[0], args + 1, SMTO_ABORTIFHUNG, kAnswerTimeoutMs);
+  if (command == "send-wait" && extra == 5)
+    return Send(args[0], args + 1, SMTO_NORMAL, static_cast<UINT>(Number(args[4])));
   if (command == "args" && extra >= 1) return Args(args[0], extra - 1, args + 1);
   if (command == "escape-batch" && extra == 1) return EscapeBatch(args[0]);
   if (command == "escape-check" && extra == 1) return EscapeCheck(args[0]);

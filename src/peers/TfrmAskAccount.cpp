@@ -18,7 +18,7 @@ TfrmAskAccount::TfrmAskAccount(Program& program)
               Rect{16, 44, 16 + 278, 44 + 80}),
       m_program(program) {
   Layout();
-  FormCreate();  // only the region and the captions: nothing here can fail
+  Guarded([this] { FormCreate(); });
   m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
                                                   [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
 }
@@ -57,14 +57,8 @@ void TfrmAskAccount::Layout() {
   KvButtonTx2.SetBounds(162, 132, 108, 23);
   KvButtonTx2.SetText("Cancel");
 
-  int order = 0;
-  for (Control* control : std::initializer_list<Control*>{&KvButtonTx1, &eUser, &ePass, &KvButtonTx3, &KvButtonTx2})
-    control->SetTabOrder(order++);
-  for (Control* other : std::initializer_list<Control*>{&lblTitle, &Label1, &Label2}) other->SetTabOrder(order++);
-
-  auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
-  for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
-  lblTitle.OnMouseDown = drag;
+  SetTabOrders({&KvButtonTx1, &eUser, &ePass, &KvButtonTx3, &KvButtonTx2, &lblTitle, &Label1, &Label2});
+  m_frame.DragWith(lblTitle, App().Ui(), Handle());
   KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
   KvButtonTx2.OnClick = [this](Control&) { KvButtonTx2Click(); };
   KvButtonTx3.OnClick = [this](Control&) { KvButtonTx3Click(); };

@@ -57,9 +57,7 @@ void TfrmPCList::Layout() {
   KvButtonTx3.SetBounds(228, 248, 108, 23);
   KvButtonTx3.SetText("Refresh");
 
-  auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
-  for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
-  lblTitle.OnMouseDown = drag;
+  m_frame.DragWith(lblTitle, App().Ui(), Handle());
   KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
   KvButtonTx3.OnClick = [this](Control&) { KvButtonTx3Click(); };
   lbPCList.OnClick = [this](Control&) { lbPCListClick(); };

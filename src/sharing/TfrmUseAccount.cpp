@@ -83,15 +83,10 @@ void TfrmUseAccount::Layout() {
   KvButtonTx3.SetBounds(157, 260, 108, 23);
 
   // Tab order: the close box, the two edit boxes, "Ok", then the two radio buttons.
-  int order = 0;
-  for (Control* control : std::initializer_list<Control*>{&KvButtonTx1, &eUser, &ePass, &KvButtonTx3, &cbPublic, &cbPrivate})
-    control->SetTabOrder(order++);
-  for (Control* other : std::initializer_list<Control*>{&lblTitle, &Label3, &Label4, &Label5, &Label1, &Label2})
-    other->SetTabOrder(order++);
+  SetTabOrders({&KvButtonTx1, &eUser, &ePass, &KvButtonTx3, &cbPublic, &cbPrivate, &lblTitle, &Label3, &Label4, &Label5,
+                &Label1, &Label2});
 
-  auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
-  for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
-  lblTitle.OnMouseDown = drag;
+  m_frame.DragWith(lblTitle, App().Ui(), Handle());
   KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
   KvButtonTx3.OnClick = [this](Control&) { KvButtonTx3Click(); };
   cbPublic.OnClick = [this](Control&) { UpdateAccountFields(); };

@@ -58,4 +58,10 @@ void DragByFrame(Control& source, MouseButton button, UiPlatform& ui, WindowHand
   ui.SendMessage(window, kWmNcLButtonDown, kHitCaption, 0);
 }
 
+void NinePieceFrame::DragWith(Control& title, UiPlatform& ui, WindowHandle window) {
+  auto drag = [&ui, window](Control& source, MouseButton button, int, int) { DragByFrame(source, button, ui, window); };
+  for (int n = 1; n <= 8; ++n) Piece(n).OnMouseDown = drag;
+  title.OnMouseDown = drag;
+}
+
 }  // namespace pontiro

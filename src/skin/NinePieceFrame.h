@@ -30,6 +30,8 @@ class NinePieceFrame {
   // Makes BuildRegion the form's window region (with redraw); built once, when the dialog is
   // created, it is not rebuilt when the pieces move later.
   void ApplyFrameRegion(Control& form) const { form.SetWindowRegion(BuildRegion(), true); }
+  // Pressing Image1 to Image8 or the title moves the window (DragByFrame).
+  void DragWith(Control& title, UiPlatform& ui, WindowHandle window);
 
  private:
   std::array<std::unique_ptr<Image>, 9> m_images;

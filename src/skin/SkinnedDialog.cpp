@@ -10,6 +10,11 @@ WindowSpec CentredDialogSpec(const UiPlatform& ui, const std::string& className,
   return {className, caption, Rect{left, top, left + width, top + height}, true};
 }
 
+void SetTabOrders(std::initializer_list<Control*> controls) {
+  int order = 0;
+  for (Control* control : controls) control->SetTabOrder(order++);
+}
+
 void UseShiftJis(Form& form, std::initializer_list<Control*> controls) {
   Font font = form.GetFont();
   font.charset = kShiftJisCharset;

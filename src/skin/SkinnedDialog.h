@@ -13,6 +13,9 @@ namespace pontiro {
 WindowSpec CentredDialogSpec(const UiPlatform& ui, const std::string& className, const std::string& caption, int width,
                              int height);
 
+// Tab order 0, 1, 2, ... in the order given.
+void SetTabOrders(std::initializer_list<Control*> controls);
+
 // Character set 128 (Shift-JIS) for the form's font and each control's own font.
 void UseShiftJis(Form& form, std::initializer_list<Control*> controls);
 

@@ -74,9 +74,7 @@ class SkinnedPage : public Form {
   // Puts the controls into the window; call once every control is placed.
   void Attach(ControlHosts& hosts) {
     m_host = hosts.Attach(m_root, Handle(), [this](int result) { SetModalResult(static_cast<ModalResult>(result)); });
-    auto drag = [this](Control& source, MouseButton button, int, int) { DragByFrame(source, button, App().Ui(), Handle()); };
-    for (int n = 1; n <= 8; ++n) m_frame.Piece(n).OnMouseDown = drag;
-    m_title.OnMouseDown = drag;
+    m_frame.DragWith(m_title, App().Ui(), Handle());
     m_close.OnClick = [this](Control&) { Close(); };
     m_frame.ApplyFrameRegion(m_root);
   }

@@ -73,8 +73,10 @@ void TfrmAskAccount::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();
   if (language.IsJapanese()) UseShiftJis(*this, {&lblTitle, &Label1, &Label2, &KvButtonTx3, &KvButtonTx2});
   lblTitle.SetText(language.TranslateText("Need login"));
-  Label1.SetText(language.TranslateText("Username") + ":");
-  Label2.SetText(language.TranslateText("Password") + ":");
+  // The designed captions end in a blank after the colon: drawn flush right, a colon at the very
+  // edge is cut off by the label's bounds under some fonts (seen under Wine).
+  Label1.SetText(language.TranslateText("Username") + ": ");
+  Label2.SetText(language.TranslateText("Password") + ": ");
   KvButtonTx3.SetText(language.TranslateText("Ok"));
   KvButtonTx2.SetText(language.TranslateText("Cancel"));
 }

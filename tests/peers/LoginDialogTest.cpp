@@ -30,8 +30,8 @@ TEST_F(LoginDialogTest, TheFormAndItsComponentsStandWhereTheyBelong) {
   EXPECT_EQ(d.Root().Height(), TfrmAskAccount::kClientHeight);
   EXPECT_EQ(d.lblTitle.Text(), "Need login");
   EXPECT_EQ(d.lblTitle.GetFont().color, 0xFFFFFFu);
-  EXPECT_EQ(d.Label1.Text(), "Username:");
-  EXPECT_EQ(d.Label2.Text(), "Password:");
+  EXPECT_EQ(d.Label1.Text(), "Username: ");
+  EXPECT_EQ(d.Label2.Text(), "Password: ");
   for (const Label* label : {&d.Label1, &d.Label2}) {
     EXPECT_EQ(label->GetAlignment(), Alignment::Right);
     EXPECT_EQ(label->Left() + label->Width(), 145);
@@ -103,7 +103,7 @@ TEST_F(LoginDialogTest, JapaneseSetsTheShiftJisCharsetBeforeTheCaptions) {
     EXPECT_EQ(control->GetFont().charset, kShiftJisCharset);
   EXPECT_EQ(d.eUser.GetFont().charset, kDefaultCharset);
   EXPECT_EQ(d.lblTitle.Text(), "J-Login");
-  EXPECT_EQ(d.Label1.Text(), "J-User:");
+  EXPECT_EQ(d.Label1.Text(), "J-User: ");
   EXPECT_EQ(d.KvButtonTx2.Text(), "J-Cancel");
 }
 

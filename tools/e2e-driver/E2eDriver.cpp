@@ -37,6 +37,8 @@ const char* const kUsageText =
     "  args FILE ARG...              writes each argument as the C runtime split them, one a line\n"
     "  escape-batch FOLDER           writes FOLDER\\or.bat: this driver's \"args\" with escaped hard texts\n"
     "  escape-check FOLDER           compares FOLDER\\escape-out.txt with those texts\n"
+    "  fake-runner BATCH OUT SECONDS  a command runner's window: each request appends its lParam\n"
+    "                                and the batch file as it lies then to OUT; ends after SECONDS\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
     "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (UTF-8); an edit box tells its parent EN_CHANGE\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
@@ -231,6 +233,46 @@ int EscapeCheck(const std::string& folder) {
   return result;
 }
 
+// The fake runner's state: where the batch lies and where each request is written down.
+std::string g_fakeBatch;
+std::string g_fakeOut;
+
+LRESULT CALLBACK FakeRunnerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == 2025 && wParam == 14389) {
+    std::ofstream out(g_fakeOut, std::ios::binary | std::ios::app);
+    out << "--- request " << static_cast<long>(lParam) << "\n";
+    std::ifstream batch(g_fakeBatch, std::ios::binary);
+    if (batch) {
+      out << batch.rdbuf() << "\n--- end\n";
+    } else {
+      out << "--- no batch file\n";
+    }
+    return 0;
+  }
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+int FakeRunner(const char* batch, const char* out, DWORD seconds) {
+  g_fakeBatch = batch;
+  g_fakeOut = out;
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = FakeRunnerProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "TfrmKvCmdRunner";
+  if (!RegisterClassA(&windowClass)) return kFailed;
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, "TfrmKvCmdRunner", "KORVAT Command Runner - Real", WS_POPUP, 0, 0, 0,
+                                0, nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (window == nullptr) return kFailed;
+  SetTimer(window, 1, seconds * 1000, nullptr);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER) break;
+    DispatchMessageA(&message);
+  }
+  DestroyWindow(window);
+  return kDone;
+}
+
 int Text(const char* spec) {
   HWND window = FoundOrReport(spec);
   if (window == nullptr) {
@@ -371,6 +413,7 @@ int Run(int argc, char** argv) {
   if (command == "args" && extra >= 1) return Args(args[0], extra - 1, args + 1);
   if (command == "escape-batch" && extra == 1) return EscapeBatch(args[0]);
   if (command == "escape-check" && extra == 1) return EscapeCheck(args[0]);
+  if (command == "fake-runner" && extra == 3) return FakeRunner(args[0], args[1], static_cast<DWORD>(Number(args[2])));
   if (command == "text" && extra == 1) return Text(args[0]);
   if (command == "set-text" && extra == 2) return SetText(args[0], args[1]);
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);

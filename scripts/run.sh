@@ -40,6 +40,23 @@ cp -a "$root/$build/dist/." "$app/"
 cp -a "$root/$build/lab-netlib/." "$app/"
 exe=$app/Pontiro.exe
 
+# The lab network to show: PONTIRO_LAB_SCENARIO names a scenario file of one's own (its format is
+# in libs/netlib/README.md); by default one cabled adapter and three peers with a cable's timings.
+readonly demo_user=demo demo_password=Demo-1234
+if [ -n "${PONTIRO_LAB_SCENARIO:-}" ]; then
+  cp "$PONTIRO_LAB_SCENARIO" "$app/KvNetlib.lab"
+else
+  # The secure peer accepts the service account for the search and demo_pn (the name typed
+  # into the login dialog, with the suffix the program adds) for its folder.
+  cat >"$app/KvNetlib.lab" <<LAB
+adapter 0 media on
+option timings cable
+host 192.168.123.3 name OFFICE-PC shares tnSharedFolder\$
+host 192.168.123.5 name SECURE-PC shares tnSecurFolder\$ account tnNetUser tn47Qe!Kub@82#19\$Wor*pp account ${demo_user}_pn $demo_password
+host 192.168.123.8 name EMPTY-PC
+LAB
+fi
+
 # The pause between screenshots is a child with the prefix in its environment: it ends first,
 # so the teardown finds only Wine's own processes.
 sleeper=
@@ -55,9 +72,18 @@ fi
 wine_env_make_template "$root/build/wine-prefix-win$bits"
 wine_env_use_prefix "$root/build/wine-prefix-win$bits"
 wine_env_start_server
+# The command runner opens the peers' folders for the program, as it would run from the logon.
+wine_env_start "$root/build/run-cmdrunner.log" "$app/KvCmdRunner.exe"
 wine_env_start "$root/build/run-pontiro.log" "$exe" "$@"
 pid=$WINE_ENV_PID
 echo "Started the $bits-bit Pontiro.exe ($build/run-app: dist/ with the lab KvNetlib.dll) under Wine."
+if [ -z "${PONTIRO_LAB_SCENARIO:-}" ]; then
+  echo "The lab network has one cabled adapter and three peers: OFFICE-PC (ordinary folder),"
+  echo "SECURE-PC (secure folder: log on as \"$demo_user\" with password \"$demo_password\") and EMPTY-PC"
+  echo "(offers nothing). Right-click the tray icon, choose Connect, press Refresh, pick a peer, Open."
+  echo "Open hands the folder to the command runner, which starts the file explorer: the peers are"
+  echo "simulated, so it shows the desktop, and the peer list waits until that window is closed."
+fi
 
 if [ -z "$virtual" ]; then
   echo "Pontiro.exe runs on $DISPLAY: its icon is in the notification area. Ctrl-C stops it."

@@ -11,7 +11,7 @@ adapter 0 media on
 adapter 1 media off      # plugged in later
 adapter 1 media on at 12000
 
-host 192.168.123.3 answers name PEER-A shares tnSharedFolder$,tnSecurFolder$ account bob secret
+host 192.168.123.3 answers name PEER-A shares tnSharedFolder$,tnSecurFolder$ account bob se#cret	# a "#" inside a word is kept
 host 192.168.123.4 silent
 option result AddIP 5 call 2
 option xpfirewall 1
@@ -29,6 +29,7 @@ option minpassword 8
   EXPECT_EQ(s.hosts[0].shares, (std::vector<std::string>{"tnSharedFolder$", "tnSecurFolder$"}));
   ASSERT_EQ(s.hosts[0].accounts.size(), 1u);
   EXPECT_EQ(s.hosts[0].accounts[0].user, "bob");
+  EXPECT_EQ(s.hosts[0].accounts[0].password, "se#cret");
   EXPECT_FALSE(s.hosts[1].answers);
 
   ASSERT_EQ(s.forcedResults.size(), 1u);

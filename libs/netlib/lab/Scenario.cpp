@@ -18,6 +18,15 @@ std::vector<std::string> SplitWords(std::string_view line) {
   return words;
 }
 
+// A comment starts with a "#" that begins a word, so a password such as the service account's
+// may carry one inside.
+std::string_view WithoutComment(std::string_view line) {
+  for (std::size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1)) {
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+  }
+  return line;
+}
+
 std::optional<int64_t> ParseInteger(const std::string& word) {
   int64_t value = 0;
   const char* end = word.data() + word.size();
@@ -68,9 +77,7 @@ class Parser {
       }
       ++m_line;
       std::string_view line = text.substr(start, end - start);
-      if (auto hash = line.find('#'); hash != std::string_view::npos) {
-        line = line.substr(0, hash);
-      }
+      line = WithoutComment(line);
       auto words = SplitWords(line);
       if (!words.empty()) {
         Statement(words);

@@ -104,11 +104,19 @@ point=$(pixel $((x + 44 + 78)) $((y + 64 + 46)))
 
 e2e_step "the scroll bar's indicator at 0, in the middle and at the end"
 panel=$(pixel $((x + 300 + 150)) $((y + 140 + 1)))
-indicator_at() {
-  local p=$1 at beside
+# indicator_in NAME POSITION: a fresh screenshot NAME shows the indicator at POSITION. A busy
+# machine may repaint after the first look, so callers wait for it.
+indicator_in() {
+  local p=$2 at beside
+  snap "$1"
   at=$(pixel $((x + 300 + 10 + p)) $((y + 140 + 1)))
   beside=$(pixel $((x + 300 + 10 + p + 8)) $((y + 140 + 1)))
-  [ "$at" != "$panel" ] && [ "$beside" = "$panel" ] || e2e_fail "no indicator at position $p ($at there, $beside beside it)"
+  [ "$at" != "$panel" ] && [ "$beside" = "$panel" ] && return 0
+  echo "no indicator at position $p ($at there, $beside beside it)" >"$E2E_WORK/indicator.why"
+  return 1
+}
+indicator_at() { # NAME POSITION
+  wine_env_wait_for 5 indicator_in "$1" "$2" || e2e_fail "$(cat "$E2E_WORK/indicator.why")"
 }
 # drag_to NAME X1 X2 Y2 POSITION: the pointer moves on to X1, then to (X2, Y2) (client
 # coordinates); the indicator must then be at POSITION.
@@ -116,10 +124,9 @@ drag_to() {
   xdotool mousemove $((x + $2)) $((y + 150))
   sleep 0.2
   xdotool mousemove $((x + $3)) $((y + $4))
-  snap "$1"
-  indicator_at "$5"
+  indicator_at "$1" "$5"
 }
-indicator_at 0
+indicator_at bar-start-before 0
 xdotool mousemove $((x + 310)) $((y + 150)) mousedown 1
 drag_to bar-middle 355 400 150 90
 drag_to bar-end 510 700 200 180

@@ -127,7 +127,11 @@ drag_to() {
   indicator_at "$1" "$5"
 }
 indicator_at bar-start-before 0
-xdotool mousemove $((x + 310)) $((y + 150)) mousedown 1
+# The press must find the pointer on the indicator: a busy machine may take the move late.
+xdotool mousemove $((x + 310)) $((y + 150))
+sleep 0.5
+xdotool mousedown 1
+sleep 0.3
 drag_to bar-middle 355 400 150 90
 drag_to bar-end 510 700 200 180
 drag_to bar-start 300 10 150 0

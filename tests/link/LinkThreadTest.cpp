@@ -204,10 +204,10 @@ TEST_F(LinkThreadTest, SuspendWhileTheSwitchIsHeldLeavesTheWithdrawalToTheMonito
   EXPECT_TRUE(frmMain().linkPrepared) << "the suspend did not wait for the switch";
   release = true;
   holder.join();
-  ASSERT_TRUE(AdvanceUntil([&] { return !frmMain().linkPrepared && !Balloons().empty(); }));
+  // The withdrawal's last step marks the return as pending, after the balloon and the switch.
+  ASSERT_TRUE(AdvanceUntil([&] { return !frmMain().linkPrepared && frmMain().resumePending; }));
   EXPECT_THAT(Balloons(), ElementsAre("Ready for suspend."));
   EXPECT_THAT(lab->Addresses(), IsEmpty());
-  EXPECT_TRUE(frmMain().resumePending);
   EXPECT_TRUE(Link().Monitor().Suspended());
 }
 

@@ -117,10 +117,10 @@ void HeadlessUi::RunModalLoop(WindowHandle, const std::function<bool()>& done) {
 }
 
 void HeadlessUi::Post(std::function<void()> work) {
-  {
-    std::lock_guard lock(m_postMutex);
-    m_posted.push_back(std::move(work));
-  }
+  // Notified under the lock: once anyone sees the work queued, the poster is done with this
+  // object, so the windowing system may go away at once (as it does at shutdown).
+  std::lock_guard lock(m_postMutex);
+  m_posted.push_back(std::move(work));
   m_postArrived.notify_all();
 }
 

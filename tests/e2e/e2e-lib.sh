@@ -223,3 +223,22 @@ e2e_account_dialog_ok() {
   ok=$(e2e_child "TfrmUseAccount|" 'class="PontiroSkinControl" text="Ok"') || e2e_fail "the account dialog has no Ok"
   e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
 }
+
+# e2e_japanese_font: Wine links the Japanese user-interface font ("MS UI Gothic") to an installed
+# font with Japanese and Latin letters, so that pictures of Japanese windows show every text
+# (the checks themselves do not depend on it).
+e2e_japanese_font() {
+  wine_env_run "$E2E_WORK/reg.out" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' \
+    /d 'VL Gothic' /f || true
+}
+
+# e2e_keep_window CLASS NAME: keeps a picture of the visible window of the class alone as
+# NAME.png among the artefacts; fails when it shows one flat colour.
+e2e_keep_window() {
+  local line x y w h
+  line=$(e2e_driver list | grep "visible=1 class=\"$1\"")
+  IFS=, read -r x y w h <<<"$(e2e_rect "$line")"
+  wine_env_screenshot "$E2E_WORK/screen.png"
+  e2e_shows_picture "$E2E_WORK/screen.png" "$x,$y,$w,$h" || e2e_fail "$1 shows one flat colour"
+  /usr/bin/convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ARTIFACTS/$2.png"
+}

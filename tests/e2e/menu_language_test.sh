@@ -25,10 +25,7 @@ menu_shot() {
 e2e_step "English menu"
 menu_shot menu-english
 e2e_step "Japanese menu: the user's language is Japanese"
-# Wine links its menu font to "MS UI Gothic" for Japanese glyphs; any installed font that has
-# them will do for the screenshot (the check itself does not depend on it).
-wine_env_run "$E2E_WORK/reg.out" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' \
-  /d 'Droid Sans Fallback' /f || true
+e2e_japanese_font
 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 menu_shot menu-japanese
 
 difference=$(/usr/bin/compare -metric AE "$E2E_ARTIFACTS/menu-english.png" "$E2E_ARTIFACTS/menu-japanese.png" null: 2>&1 || true)

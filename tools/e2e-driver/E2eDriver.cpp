@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -45,7 +46,9 @@ const char* const kUsageText =
     "  click WINDOW                  BM_CLICK\n"
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
     "  tray-delete WINDOW ID          removes that window's notification icon, as a crashed shell would\n"
-    "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n";
+    "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n"
+    "copied as explorer.exe: a stand-in file explorer that appends its command line to\n"
+    "                                explorer-calls.txt beside itself and keeps a window until closed\n";
 
 long long Number(const char* text) { return std::strtoll(text, nullptr, 0); }
 
@@ -273,6 +276,44 @@ int FakeRunner(const char* batch, const char* out, DWORD seconds) {
   return kDone;
 }
 
+// Copied into a folder as explorer.exe, the driver stands in for the file explorer of a batch
+// run there (the interpreter looks in the current folder first): it appends its command line
+// to explorer-calls.txt beside itself and keeps a window until that window is closed, as an
+// explorer window would.
+bool IsStandInExplorer() {
+  char path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const char* name = std::strrchr(path, '\\');
+  return length > 0 && length < MAX_PATH && name != nullptr && lstrcmpiA(name + 1, "explorer.exe") == 0;
+}
+
+LRESULT CALLBACK StandInExplorerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+int StandInExplorer() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string calls = path;
+  calls.replace(calls.rfind('\\') + 1, std::string::npos, "explorer-calls.txt");
+  std::ofstream(calls, std::ios::binary | std::ios::app) << GetCommandLineA() << "\n";
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = StandInExplorerProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "StandInExplorer";
+  if (!RegisterClassA(&windowClass)) return kFailed;
+  HWND window = CreateWindowExA(0, "StandInExplorer", GetCommandLineA(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                                200, nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (window == nullptr) return kFailed;
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return kDone;
+}
+
 int Text(const char* spec) {
   HWND window = FoundOrReport(spec);
   if (window == nullptr) {
@@ -395,6 +436,7 @@ int Translate(const char* libraryPath, const char* text) {
 }
 
 int Run(int argc, char** argv) {
+  if (IsStandInExplorer()) return StandInExplorer();
   if (argc < 2) {
     std::fputs(kUsageText, stderr);
     return kUsage;

@@ -242,3 +242,17 @@ e2e_keep_window() {
   e2e_shows_picture "$E2E_WORK/screen.png" "$x,$y,$w,$h" || e2e_fail "$1 shows one flat colour"
   /usr/bin/convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ARTIFACTS/$2.png"
 }
+
+# e2e_three_peers_lab [cable]: a lab cable with three peers, one of each kind: SHARED-PC (.3, the
+# ordinary shared folder), SECURE-PC (.4, the secure folder) and BARE-PC (.6, neither); with
+# "cable", every call takes as long as on a real cable.
+e2e_three_peers_lab() {
+  cat >"$E2E_APP/KvNetlib.lab" <<'LAB'
+adapter 0 media on
+host 192.168.123.3 name SHARED-PC shares tnSharedFolder$
+host 192.168.123.4 name SECURE-PC shares tnSecurFolder$
+host 192.168.123.6 name BARE-PC
+LAB
+  [ "${1:-}" = cable ] && echo "option timings cable" >>"$E2E_APP/KvNetlib.lab"
+  return 0
+}

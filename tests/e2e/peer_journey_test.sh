@@ -11,12 +11,7 @@
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
-cat >"$E2E_APP/KvNetlib.lab" <<'LAB'
-adapter 0 media on
-host 192.168.123.3 name SHARED-PC shares tnSharedFolder$
-host 192.168.123.4 name SECURE-PC shares tnSecurFolder$
-host 192.168.123.6 name BARE-PC
-LAB
+e2e_three_peers_lab
 readonly RUNNER="TfrmKvCmdRunner|KORVAT Command Runner - Real"
 readonly SHARED='\\SHARED-PC\tnSharedFolder$' SECURE='\\SECURE-PC\tnSecurFolder$'
 cp "$E2E_DRIVER" "$E2E_APP/explorer.exe"

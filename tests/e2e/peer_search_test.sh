@@ -7,13 +7,7 @@
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
-cat >"$E2E_APP/KvNetlib.lab" <<'LAB'
-adapter 0 media on
-host 192.168.123.3 name SHARED-PC shares tnSharedFolder$
-host 192.168.123.4 name SECURE-PC shares tnSecurFolder$
-host 192.168.123.6 name BARE-PC
-option timings cable
-LAB
+e2e_three_peers_lab cable
 journal=$E2E_APP/KvNetlib.journal
 hosts=$E2E_WORK/prefix/drive_c/windows/system32/drivers/etc/hosts
 

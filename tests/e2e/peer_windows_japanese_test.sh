@@ -6,13 +6,7 @@
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
-cat >"$E2E_APP/KvNetlib.lab" <<'LAB'
-adapter 0 media on
-host 192.168.123.3 name SHARED-PC shares tnSharedFolder$
-host 192.168.123.4 name SECURE-PC shares tnSecurFolder$
-host 192.168.123.6 name BARE-PC
-option timings cable
-LAB
+e2e_three_peers_lab cable
 e2e_japanese_font
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 

@@ -1,6 +1,7 @@
 // e2e-driver: drives Pontiro.exe from another process under the same wineserver. Each command
 // prints what it found on stdout and says by its exit code whether it succeeded.
 #include <windows.h>
+#include <psapi.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -47,6 +48,8 @@ const char* const kUsageText =
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
     "  tray-delete WINDOW ID          removes that window's notification icon, as a crashed shell would\n"
     "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n"
+    "  start-to-icon TIMEOUT_MS SETTLE_MS EXE ARG...  starts EXE in its folder, times until one more icon\n"
+    "                                is in the tray, waits SETTLE_MS and prints the time, its pid and working set\n"
     "copied as explorer.exe: a stand-in file explorer that appends its command line to\n"
     "                                explorer-calls.txt beside itself and keeps a window until closed\n";
 
@@ -393,6 +396,77 @@ int TrayDelete(const char* spec, const char* id) {
   return Shell_NotifyIconA(NIM_DELETE, &data) ? kDone : kFailed;
 }
 
+// Icons shown in Wine's stand-alone tray window: each is a child window of its own.
+BOOL CALLBACK CountTrayIcon(HWND window, LPARAM count) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (IsWindowVisible(window) && std::string(name) == "__winex11_tray_icon") {
+    ++*reinterpret_cast<int*>(count);
+  }
+  return TRUE;
+}
+
+int TrayIconCount() {
+  int count = 0;
+  if (HWND tray = FindWindowA("__winex11_standalone_tray", nullptr)) {
+    EnumChildWindows(tray, CountTrayIcon, reinterpret_cast<LPARAM>(&count));
+  }
+  return count;
+}
+
+// The start-up benchmark's one measurement: from CreateProcess to the program's icon in the tray,
+// polled every millisecond, and the program's working set SETTLE_MS later. The program is left
+// running; the caller stops it.
+int StartToIcon(DWORD timeoutMs, DWORD settleMs, int count, char** command) {
+  std::string exe = command[0];
+  std::string line = "\"" + exe + "\"";
+  for (int i = 1; i < count; ++i) {
+    line += std::string(" ") + command[i];
+  }
+  const auto slash = exe.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? "." : exe.substr(0, slash);
+  const int before = TrayIconCount();
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &process)) {
+    std::fprintf(stderr, "e2e-driver: cannot start %s (error %lu)\n", exe.c_str(), GetLastError());
+    return kFailed;
+  }
+  CloseHandle(process.hThread);
+  double elapsedMs = 0;
+  bool shown = false;
+  while (!shown && elapsedMs < timeoutMs) {
+    shown = TrayIconCount() > before;
+    QueryPerformanceCounter(&now);
+    elapsedMs = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    if (!shown && WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) {
+      DWORD code = 0;
+      GetExitCodeProcess(process.hProcess, &code);
+      std::fprintf(stderr, "e2e-driver: %s ended with code %lu before its icon appeared\n", exe.c_str(), code);
+      CloseHandle(process.hProcess);
+      return kFailed;
+    }
+  }
+  if (!shown) {
+    std::fprintf(stderr, "e2e-driver: no new tray icon within %lu ms\n", static_cast<unsigned long>(timeoutMs));
+    CloseHandle(process.hProcess);
+    return kFailed;
+  }
+  Sleep(settleMs);
+  PROCESS_MEMORY_COUNTERS memory{};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
+  std::printf("icon_ms=%.1f pid=%lu working_set_kb=%lu\n", elapsedMs, process.dwProcessId,
+              static_cast<unsigned long>(memory.WorkingSetSize / 1024));
+  CloseHandle(process.hProcess);
+  return kDone;
+}
+
 void PrintHex(const char* label, const char* text) {
   std::printf("%s:", label);
   if (text == nullptr) {
@@ -463,6 +537,8 @@ int Run(int argc, char** argv) {
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);
   if (command == "tray-delete" && extra == 2) return TrayDelete(args[0], args[1]);
   if (command == "translate" && extra == 2) return Translate(args[0], args[1]);
+  if (command == "start-to-icon" && extra >= 3)
+    return StartToIcon(static_cast<DWORD>(Number(args[0])), static_cast<DWORD>(Number(args[1])), extra - 2, args + 2);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }

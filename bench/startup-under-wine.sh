@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# The start-up benchmark: Pontiro.exe in its shipped form (stripped Release binaries) against the
+# minimal tray program (tools/minimal-tray) of the same word size, both started the same way under
+# Wine on a virtual display, in a fresh prefix per word size. For each program it measures the
+# time from CreateProcess to its icon in the tray, and the resident memory (VmRSS of the Linux
+# process that runs the exe) 1 s after the icon appeared. The rounds are paired and alternate
+# which program goes first, so that drift of the shared machine falls on both; the first round
+# finds cold caches and is discarded.
+#
+#   bench/startup-under-wine.sh [ROUNDS]     (default 15 measured rounds, plus the cold one)
+#
+# For every word size this machine runs under Wine (scripts/wine-env.sh; the others are skipped,
+# saying why) it builds a Release tree in build/bench-win<bits> unless PONTIRO_BENCH_TREE_<bits>
+# names a built one, and measures:
+#   PONTIRO_BENCH_PROGRAM_<bits>=FOLDER   an installed program folder (e.g. a prefix's
+#                                         "drive_c/Program Files/Pontiro"), measured as it is;
+#   otherwise                             the tree's dist/, stripped by that word size's MinGW strip.
+#   PONTIRO_BENCH_NETLIB=lab (default) | shipped   the network library the program loads (below).
+# Figures, per round and summed up, go to build/bench-startup/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+# shellcheck source=../scripts/wine-env.sh
+source scripts/wine-env.sh
+export LANG=C LC_ALL=C
+
+rounds=${1:-15}
+[ "$rounds" -ge 15 ] 2>/dev/null || { echo "startup-under-wine: at least 15 rounds, not '$rounds'" >&2; exit 2; }
+netlib=${PONTIRO_BENCH_NETLIB:-lab}
+case "$netlib" in lab | shipped) ;; *) echo "startup-under-wine: PONTIRO_BENCH_NETLIB is lab or shipped" >&2; exit 2 ;; esac
+readonly settle_ms=1000 icon_timeout_ms=30000
+readonly pontiro_window="TfrmMain|KORVAT Pontiro" minimal_window="PontiroMinimalTray|Minimal tray"
+results=$root/build/bench-startup
+mkdir -p "$results"
+
+work=
+driver=
+figures=
+current_pid=
+# The program being measured was started by the driver, under the wineserver: it is stopped by
+# the Linux PID found for it, and everything else by wine_env_teardown.
+cleanup() {
+  set +e
+  [ -n "$current_pid" ] && kill "$current_pid" 2>/dev/null
+  wine_env_teardown
+  [ -n "$work" ] && rm -rf "$work"
+  work=
+}
+trap cleanup EXIT
+trap 'echo "startup-under-wine: interrupted" >&2; exit 130' INT TERM
+
+log() { echo "startup-under-wine: $*" >&2; }
+winpath() { local p=${1//\//\\}; echo "Z:$p"; }
+
+# build_tree BITS: prints the folder of a built Windows tree of that word size.
+build_tree() {
+  local bits=$1 tree toolchain
+  tree=PONTIRO_BENCH_TREE_$bits
+  tree=${!tree:-$root/build/bench-win$bits}
+  if [ "$bits" = 64 ]; then toolchain=mingw-x86_64; else toolchain=mingw-i686; fi
+  local configure=(-DCMAKE_BUILD_TYPE=Release)
+  [ -f "$tree/CMakeCache.txt" ] || configure+=(--toolchain "cmake/$toolchain.cmake")
+  cmake -S . -B "$tree" -G Ninja "${configure[@]}" >/dev/null
+  cmake --build "$tree" -j2 >&2
+  echo "$tree"
+}
+
+strip_tool() { if [ "$1" = 64 ]; then echo x86_64-w64-mingw32-strip; else echo i686-w64-mingw32-strip; fi; }
+
+# install_program BITS TREE DEST: lays the program to measure out in DEST, as a user's
+# installation holds it. The hook for the installer: running it silently in this prefix and
+# copying its folder would go here; until then, the tree's dist/ with every exe and DLL stripped
+# by that word size's strip, which is the form that ships.
+install_program() {
+  local bits=$1 tree=$2 dest=$3 given
+  given=PONTIRO_BENCH_PROGRAM_$bits
+  given=${!given:-}
+  if [ -n "$given" ]; then
+    [ -f "$given/Pontiro.exe" ] || { log "no Pontiro.exe in $given"; return 1; }
+    cp -a "$given/." "$dest/"
+    return 0
+  fi
+  cp -a "$tree/dist/." "$dest/"
+  find "$dest" -type f \( -iname '*.exe' -o -iname '*.dll' \) -exec "$(strip_tool "$bits")" --strip-all {} +
+}
+
+# The Linux process that runs a Windows exe: Wine's loader, whose command line names the exe, in
+# this prefix. Prints its PID.
+linux_pid_of() {
+  local name=$1 pid
+  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+    tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qiF "$name" || continue
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    echo "$pid"
+    return 0
+  done
+  return 1
+}
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+# memory_map PID: where the resident memory lies, largest first: each mapped file (Wine's DLLs,
+# the program's own), the heaps and stacks (anonymous), in kB.
+memory_map() {
+  awk '
+    /^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anonymous]"; for (i = 7; i <= NF; i++) name = name " " $i; next }
+    /^Rss:/ { rss[name] += $2; total += $2 }
+    END { for (n in rss) if (rss[n] > 0) printf "%8d %s\n", rss[n], n; printf "%8d total\n", total }' "/proc/$1/smaps" | sort -rn
+}
+
+# measure ROUND NAME EXE WINDOW: one start; appends "ROUND NAME icon_ms rss_kb working_set_kb" to
+# the figures, then closes the program by its window's close request and waits for its PID to end.
+measure() {
+  local round=$1 name=$2 exe=$3 window=$4 out icon pid rss
+  out=$work/$name.out
+  if ! wine_env_run "$out" "$driver" start-to-icon "$icon_timeout_ms" "$settle_ms" "$(winpath "$exe")"; then
+    log "$name did not put up its icon:"; cat "$out" "$out.err" >&2
+    return 1
+  fi
+  pid=$(linux_pid_of "$(basename "$exe")") || { log "no Linux process runs $exe"; return 1; }
+  current_pid=$pid
+  rss=$(rss_kb "$pid")
+  icon=$(tr -d '\r' <"$out")
+  # The last round's map shows what the resident memory is made of.
+  [ "$round" != "$rounds" ] || memory_map "$pid" >"$results/win$WINE_ENV_BITS-$name-memory.txt"
+  echo "$round $name $(sed -n 's/.*icon_ms=\([0-9.]*\).*/\1/p' <<<"$icon") $rss $(sed -n 's/.*working_set_kb=\([0-9]*\).*/\1/p' <<<"$icon")" >>"$figures"
+  # SC_CLOSE with 153 is Pontiro's close request; the minimal program takes it as WM_CLOSE.
+  wine_env_run "$work/close.out" "$driver" post "$window" 0x0112 0xF060 153 || log "cannot ask $name to close"
+  if ! wine_env_wait_for 15 wine_env_gone "$pid"; then
+    log "$name (PID $pid) did not end on its close request; ending it"
+    kill "$pid" 2>/dev/null || true
+    wine_env_wait_for 5 wine_env_gone "$pid" || kill -9 "$pid" 2>/dev/null || true
+  fi
+  current_pid=
+}
+
+# summary FILE: medians per program, and the ratios Pontiro/minimal: of the medians, and the
+# median of the paired rounds' ratios with their lowest and highest.
+summary() {
+  awk '
+    function median(a, n,   i, j, t) {
+      for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    function spread(a, n,   i, lo, hi) {
+      lo = hi = a[1]; for (i = 2; i <= n; i++) { if (a[i] < lo) lo = a[i]; if (a[i] > hi) hi = a[i] }
+      return sprintf("%.2f-%.2f", lo, hi)
+    }
+    $1 == "round" { next }
+    { r = $1; t[$2, r] = $3; m[$2, r] = $4; if (!(r in seen)) { seen[r] = 1; rounds[++n] = r } }
+    END {
+      for (i = 1; i <= n; i++) {
+        r = rounds[i]
+        pt[i] = t["pontiro", r]; mt[i] = t["minimal", r]; pm[i] = m["pontiro", r]; mm[i] = m["minimal", r]
+        rt[i] = pt[i] / mt[i]; rm[i] = pm[i] / mm[i]
+      }
+      printf "%-10s %14s %14s\n", "", "start-to-icon", "VmRSS at +1 s"
+      printf "%-10s %11.1f ms %11.0f kB\n", "Pontiro", median(pt, n), median(pm, n)
+      printf "%-10s %11.1f ms %11.0f kB\n", "minimal", median(mt, n), median(mm, n)
+      printf "%-10s %13.2fx %13.2fx   (ratio of the medians)\n", "ratio", median(pt, n) / median(mt, n), median(pm, n) / median(mm, n)
+      printf "%-10s %13.2fx %13.2fx   (median of the %d paired ratios; lowest-highest %s and %s)\n", "paired", median(rt, n), median(rm, n), n, spread(rt, n), spread(rm, n)
+    }' "$1"
+}
+
+bench_word_size() {
+  local bits=$1 tree round order name
+  tree=$(build_tree "$bits")
+  driver=$tree/test-tools/e2e-driver.exe
+  local minimal=$tree/test-tools/minimal-tray.exe
+  [ -f "$driver" ] && [ -f "$minimal" ] || { log "the win$bits tree lacks the driver or the minimal tray program"; return 1; }
+  # Not named after the benchmark: the program reads "-debug" anywhere in its path as a switch.
+  work=$(mktemp -d /tmp/pontiro-startup.XXXXXX)
+  mkdir -p "$work/app" "$work/minimal"
+  install_program "$bits" "$tree" "$work/app"
+  if [ "$netlib" = lab ]; then
+    # The lab network library: Wine only stubs the sharing and account calls the real one makes.
+    cp -a "$tree/lab-netlib/." "$work/app/"
+  fi
+  # The yardstick is stripped the same way as the program.
+  cp "$minimal" "$work/minimal/"
+  "$(strip_tool "$bits")" --strip-all "$work/minimal/minimal-tray.exe"
+  wine_env_make_template "$root/build/bench-prefix-win$bits"
+  wine_env_start_display
+  wine_env_use_prefix "$work/prefix" "$root/build/bench-prefix-win$bits"
+  wine_env_start_server
+
+  figures=$results/win$bits-all.txt
+  echo "round program icon_ms rss_kb working_set_kb" >"$figures"
+  for ((round = 0; round <= rounds; round++)); do
+    if ((round % 2)); then order="minimal pontiro"; else order="pontiro minimal"; fi
+    for name in $order; do
+      if [ "$name" = pontiro ]; then
+        measure "$round" pontiro "$work/app/Pontiro.exe" "$pontiro_window"
+      else
+        measure "$round" minimal "$work/minimal/minimal-tray.exe" "$minimal_window"
+      fi
+    done
+    printf '.' >&2
+  done
+  echo >&2
+  # Round 0 started both programs cold (first load of their files into this prefix): left out.
+  awk 'NR == 1 || $1 != 0' "$figures" >"$results/win$bits.txt"
+  {
+    echo "win$bits: $rounds warm rounds (the cold first round discarded), network library: $netlib"
+    summary "$results/win$bits.txt"
+  } | tee "$results/win$bits-summary.txt"
+  cleanup
+}
+
+sizes=$(wine_env_word_sizes)
+for bits in 64 32; do
+  if ! why=$(wine_env_why_not "$bits"); then
+    echo "win$bits: skipped: $why"
+    continue
+  fi
+  wine_env_select "$bits"
+  bench_word_size "$bits"
+done
+[ -n "$sizes" ] || { log "this machine runs no Windows programs under Wine"; exit 1; }

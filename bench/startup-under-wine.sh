@@ -15,7 +15,10 @@
 #   PONTIRO_BENCH_PROGRAM_<bits>=FOLDER   an installed program folder (e.g. a prefix's
 #                                         "drive_c/Program Files/Pontiro"), measured as it is;
 #   otherwise                             the tree's dist/, stripped by that word size's MinGW strip.
-#   PONTIRO_BENCH_NETLIB=lab (default) | shipped   the network library the program loads (below).
+#   PONTIRO_BENCH_NETLIB=shipped (default) | lab   the network library the program loads: the real
+#                                         one it ships with (it starts under Wine, and at start
+#                                         only reads the adapters' state), or the lab build that
+#                                         the Wine tests lay over it.
 # Figures, per round and summed up, go to build/bench-startup/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +29,7 @@ export LANG=C LC_ALL=C
 
 rounds=${1:-15}
 [ "$rounds" -ge 15 ] 2>/dev/null || { echo "startup-under-wine: at least 15 rounds, not '$rounds'" >&2; exit 2; }
-netlib=${PONTIRO_BENCH_NETLIB:-lab}
+netlib=${PONTIRO_BENCH_NETLIB:-shipped}
 case "$netlib" in lab | shipped) ;; *) echo "startup-under-wine: PONTIRO_BENCH_NETLIB is lab or shipped" >&2; exit 2 ;; esac
 readonly settle_ms=1000 icon_timeout_ms=30000
 readonly pontiro_window="TfrmMain|KORVAT Pontiro" minimal_window="PontiroMinimalTray|Minimal tray"
@@ -173,7 +176,6 @@ bench_word_size() {
   mkdir -p "$work/app" "$work/minimal"
   install_program "$bits" "$tree" "$work/app"
   if [ "$netlib" = lab ]; then
-    # The lab network library: Wine only stubs the sharing and account calls the real one makes.
     cp -a "$tree/lab-netlib/." "$work/app/"
   fi
   # The yardstick is stripped the same way as the program.

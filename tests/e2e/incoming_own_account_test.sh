@@ -108,5 +108,7 @@ for file in "$E2E_JOURNAL" "$E2E_STATE" "$E2E_APP/debug.log" "$E2E_APP/Pontiro.i
   grep -qF "$password" "$file" && e2e_fail "the password is in $(basename "$file")"
 done
 e2e_lines "$E2E_APP/Pontiro.ini" | grep -qx 'USER_DEFINED_USER=carol' || e2e_fail "the user name was not stored"
-e2e_lines "$E2E_APP/Pontiro.ini" | grep -q '^USER_DEFINED_PASS=protected:' || e2e_fail "the password was not stored protected"
+# A protection that failed would leave the mark with no bytes behind it.
+e2e_lines "$E2E_APP/Pontiro.ini" | grep -qx 'USER_DEFINED_PASS=protected:\([0-9A-F][0-9A-F]\)\+' ||
+  e2e_fail "the password was not stored protected: $(e2e_lines "$E2E_APP/Pontiro.ini" | grep USER_DEFINED_PASS)"
 true

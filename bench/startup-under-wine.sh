@@ -137,8 +137,8 @@ measure() {
   current_pid=
 }
 
-# summary FILE: medians per program, and the ratios Pontiro/minimal: of the medians, and the
-# median of the paired rounds' ratios with their lowest and highest.
+# summary FILE: medians per program, and the ratios Pontiro/minimal: of the medians, of the
+# paired rounds (median, lowest and highest) and of the fastest starts.
 summary() {
   awk '
     function median(a, n,   i, j, t) {
@@ -149,6 +149,7 @@ summary() {
       lo = hi = a[1]; for (i = 2; i <= n; i++) { if (a[i] < lo) lo = a[i]; if (a[i] > hi) hi = a[i] }
       return sprintf("%.2f-%.2f", lo, hi)
     }
+    function low(a, n,   i, m) { m = a[1]; for (i = 2; i <= n; i++) if (a[i] < m) m = a[i]; return m }
     $1 == "round" { next }
     { r = $1; t[$2, r] = $3; m[$2, r] = $4; if (!(r in seen)) { seen[r] = 1; rounds[++n] = r } }
     END {
@@ -162,6 +163,8 @@ summary() {
       printf "%-10s %11.1f ms %11.0f kB\n", "minimal", median(mt, n), median(mm, n)
       printf "%-10s %13.2fx %13.2fx   (ratio of the medians)\n", "ratio", median(pt, n) / median(mt, n), median(pm, n) / median(mm, n)
       printf "%-10s %13.2fx %13.2fx   (median of the %d paired ratios; lowest-highest %s and %s)\n", "paired", median(rt, n), median(rm, n), n, spread(rt, n), spread(rm, n)
+      # On a busy machine the fastest start of each is the one least delayed by others.
+      printf "%-10s %11.1f ms %11.1f ms  %.2fx   (fastest start: Pontiro, minimal, ratio)\n", "fastest", low(pt, n), low(mt, n), low(pt, n) / low(mt, n)
     }' "$1"
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The tree's installer: a silent install puts the stripped programs with the real network
-# library, the Start-menu entries, the runner's Run value and Pontiro's logon task in place, and
-# the installed Pontiro puts up its icon; an interactive install over it (the welcome and finish
-# pages are kept as screenshots) stops the running copies first and keeps Pontiro.ini; a silent
-# uninstall stops the program again and removes everything but the incoming folder, and only
-# the program's lines of the hosts file.
+# The tree's installer: a Japanese user gets its pages in Japanese; a silent install puts the
+# stripped programs with the real network library, the Start-menu entries, the runner's Run
+# value and Pontiro's logon task in place, and the installed Pontiro puts up its icon; an
+# interactive install over it (the welcome and finish pages are kept as screenshots) stops the
+# running copies first and keeps Pontiro.ini; a silent uninstall stops the program again and
+# removes everything but the incoming folder, and only the program's lines of the hosts file.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 : "${E2E_INSTALLER:?}"
@@ -34,6 +34,23 @@ printf '# hosts of the machine\r\n127.0.0.1\tlocalhost\r\n192.168.123.3\tPC-3\t\
 printf '10.0.0.1\tnas # caf\xc3\xa9 \xff\n192.168.123.4\tPC-4\t\t\t#created by PTO\r\n::1\tlocalhost\r\n' >>"$hosts"
 printf '192.168.123.5\tPC-5\t\t\t#created by PTO' >>"$hosts"
 printf '# hosts of the machine\r\n127.0.0.1\tlocalhost\r\n10.0.0.1\tnas # caf\xc3\xa9 \xff\n::1\tlocalhost\r\n' >"$E2E_WORK/hosts.expected"
+
+# The installer's window by its handle: its caption changes from page to page.
+setup_window() { e2e_driver list | awk '/visible=1 class="#32770" text="Pontiro / { print $1; exit }' | grep .; }
+button() { # button TEXT: the handle of the installer's button with that caption
+  e2e_child "$window" "class=\"Button\" text=\"$1\""
+}
+
+e2e_step "a Japanese user gets the installer in Japanese"
+LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine_env_start "$E2E_WORK/setup-ja.out" "$E2E_WORK/setup.exe"
+setup=$WINE_ENV_PID
+wine_env_wait_for 20 setup_window >/dev/null || e2e_fail "no installer window:"$'\n'"$(e2e_driver list)"
+window=$(setup_window)
+wine_env_wait_for 10 button "次へ(&N) >" >/dev/null || e2e_fail "the installer is not in Japanese:"$'\n'"$(e2e_driver children "$window")"
+wine_env_screenshot "$E2E_ARTIFACTS/welcome-japanese.png"
+kill "$setup"
+e2e_wait_exit "$setup" 10 || e2e_fail "the Japanese installer did not end"
+e2e_driver wait-gone "$window" 10000 >/dev/null || e2e_fail "the Japanese installer's window stayed"
 
 e2e_step "silent install"
 wine_env_run "$E2E_WORK/install.out" "$E2E_WORK/setup.exe" /S || e2e_fail "the silent install ended with $?"
@@ -75,13 +92,8 @@ printf '[SYSTEM]\r\nUSER_DEFINED_PUBLIC=1\r\n[e2e]\r\nkept=yes\r\n' >>"$app/Pont
 e2e_step "interactive install over it: welcome, folder, finish"
 wine_env_start "$E2E_WORK/upgrade.out" "$E2E_WORK/setup.exe"
 setup=$WINE_ENV_PID
-# The installer's window by its handle: its caption changes from page to page.
-setup_window() { e2e_driver list | awk '/visible=1 class="#32770" text="Pontiro Setup/ { print $1; exit }' | grep .; }
 wine_env_wait_for 20 setup_window >/dev/null || e2e_fail "no installer window:"$'\n'"$(e2e_driver list)"
 window=$(setup_window)
-button() { # button TEXT: the handle of the installer's button with that caption
-  e2e_child "$window" "class=\"Button\" text=\"$1\""
-}
 wine_env_wait_for 20 button "&Next >" >/dev/null || e2e_fail "no welcome page"
 sleep 0.5
 wine_env_screenshot "$E2E_ARTIFACTS/welcome.png"
@@ -122,3 +134,4 @@ done
 reg_value "$RUN_KEY" PontiroCmdRunner >/dev/null && e2e_fail "the runner's Run value is still there"
 cmp "$E2E_WORK/hosts.expected" "$hosts" >/dev/null || e2e_fail "the hosts file is not the expected one:"$'\n'"$(od -c "$hosts" | head -20)"
 cp "$hosts" "$E2E_ARTIFACTS/hosts.after"
+

@@ -4,7 +4,8 @@
 # value and Pontiro's logon task in place, and the installed Pontiro puts up its icon; an
 # interactive install over it (the welcome and finish pages are kept as screenshots) stops the
 # running copies first and keeps Pontiro.ini; a silent uninstall stops the program again and
-# removes everything but the incoming folder, and only the program's lines of the hosts file.
+# removes everything but the incoming folder, and only the program's lines of the hosts file;
+# an interactive uninstall says on its finish page (kept as a screenshot) that it kept the folder.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 : "${E2E_INSTALLER:?}"
@@ -35,7 +36,8 @@ printf '10.0.0.1\tnas # caf\xc3\xa9 \xff\n192.168.123.4\tPC-4\t\t\t#created by P
 printf '192.168.123.5\tPC-5\t\t\t#created by PTO' >>"$hosts"
 printf '# hosts of the machine\r\n127.0.0.1\tlocalhost\r\n10.0.0.1\tnas # caf\xc3\xa9 \xff\n::1\tlocalhost\r\n' >"$E2E_WORK/hosts.expected"
 
-# The installer's window by its handle: its caption changes from page to page.
+# The installer's (or the uninstaller's) window by its handle: its caption changes from page to
+# page and with the language.
 setup_window() { e2e_driver list | awk '/visible=1 class="#32770" text="Pontiro / { print $1; exit }' | grep .; }
 button() { # button TEXT: the handle of the installer's button with that caption
   e2e_child "$window" "class=\"Button\" text=\"$1\""
@@ -135,3 +137,21 @@ reg_value "$RUN_KEY" PontiroCmdRunner >/dev/null && e2e_fail "the runner's Run v
 cmp "$E2E_WORK/hosts.expected" "$hosts" >/dev/null || e2e_fail "the hosts file is not the expected one:"$'\n'"$(od -c "$hosts" | head -20)"
 cp "$hosts" "$E2E_ARTIFACTS/hosts.after"
 
+
+e2e_step "an interactive uninstall says that it kept the incoming folder"
+wine_env_run "$E2E_WORK/install-2.out" "$E2E_WORK/setup.exe" /S || e2e_fail "the second silent install ended with $?"
+wine_env_start "$E2E_WORK/uninstall-2.out" "$app/Uninstall.exe"
+uninstaller=$WINE_ENV_PID
+wine_env_wait_for 20 setup_window >/dev/null || e2e_fail "no uninstaller window:"$'\n'"$(e2e_driver list)"
+window=$(setup_window)
+wine_env_wait_for 10 button "&Uninstall" >/dev/null || e2e_fail "no confirmation page"
+e2e_driver click "$(button "&Uninstall")" >/dev/null || e2e_fail "cannot press Uninstall"
+wine_env_wait_for 60 button "&Finish" >/dev/null || e2e_fail "no finish page in the uninstaller"
+e2e_child "$window" 'PontiroIncoming' | grep -q . || e2e_fail "the finish page does not name the kept folder:"$'\n'"$(e2e_driver children "$window")"
+e2e_driver children "$window" | grep -q 'The incoming folder and everything in it were kept:' ||
+  e2e_fail "the finish page does not say that the incoming folder was kept"
+sleep 0.5
+wine_env_screenshot "$E2E_ARTIFACTS/uninstall-finish.png"
+e2e_driver click "$(button "&Finish")" >/dev/null || e2e_fail "cannot press Finish"
+e2e_wait_exit "$uninstaller" 20 || e2e_fail "the uninstaller did not end after Finish"
+wine_env_wait_for 30 uninstalled || e2e_fail "the interactive uninstall left traces"

@@ -123,27 +123,30 @@ Function ${un}RequireAdmin
   ${EndIf}
 FunctionEnd
 
-; WaitForEnd MUTEX: a program holds its mutex until it ends; a wait on it returns once the
-; owner has gone (abandoned) or let it go. The handle is closed at once, as a mutex left open
+; WaitForEnd MUTEX PROGRAM: a program holds its mutex until it ends; a wait on it returns once
+; the owner has gone (abandoned) or let it go. The handle is closed at once, as a mutex left open
 ; here would make the next start of the program think another copy runs.
 Function ${un}WaitForEnd
-  Exch $0
-  Push $1
+  Exch $1 ; the program's name
+  Exch
+  Exch $0 ; its mutex
   Push $2
-  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w r0) p .r1'
-  ${If} $1 P<> 0
-    System::Call 'kernel32::WaitForSingleObject(p r1, i ${STOP_WAIT_MS}) i .r2'
-    ${If} $2 = 0
-    ${OrIf} $2 = 0x80
-      System::Call 'kernel32::ReleaseMutex(p r1)'
+  Push $3
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w r0) p .r2'
+  ${If} $2 P<> 0
+    System::Call 'kernel32::WaitForSingleObject(p r2, i ${STOP_WAIT_MS}) i .r3'
+    ${If} $3 = 0
+    ${OrIf} $3 = 0x80
+      System::Call 'kernel32::ReleaseMutex(p r2)'
     ${Else}
-      DetailPrint "$(StillRunning) $0"
+      DetailPrint "$(StillRunning) $1"
     ${EndIf}
-    System::Call 'kernel32::CloseHandle(p r1)'
+    System::Call 'kernel32::CloseHandle(p r2)'
   ${EndIf}
+  Pop $3
   Pop $2
-  Pop $1
   Pop $0
+  Pop $1
 FunctionEnd
 
 ; Stops both programs of this session with the close requests they accept, then waits: Pontiro
@@ -156,6 +159,7 @@ Function ${un}StopPrograms
     DetailPrint "$(Stopping) Pontiro.exe"
     System::Call 'user32::PostMessageW(p r0, i 0x0112, p 0xF060, p 153)'
     Push "${MAIN_MUTEX}"
+    Push "Pontiro.exe"
     Call ${un}WaitForEnd
   ${EndIf}
   FindWindow $0 "${RUNNER_CLASS}" "${RUNNER_TITLE}"
@@ -163,6 +167,7 @@ Function ${un}StopPrograms
     DetailPrint "$(Stopping) KvCmdRunner.exe"
     System::Call 'user32::PostMessageW(p r0, i 0x0010, p 0, p 0)'
     Push "${RUNNER_MUTEX}"
+    Push "KvCmdRunner.exe"
     Call ${un}WaitForEnd
   ${EndIf}
   Pop $0

@@ -3,9 +3,10 @@
 # stripped programs with the real network library, the Start-menu entries, the runner's Run
 # value and Pontiro's logon task in place, and the installed Pontiro puts up its icon; an
 # interactive install over it (the welcome and finish pages are kept as screenshots) stops the
-# running copies first and keeps Pontiro.ini; a silent uninstall stops the program again and
-# removes everything but the incoming folder, and only the program's lines of the hosts file;
-# an interactive uninstall says on its finish page (kept as a screenshot) that it kept the folder.
+# running copies first, keeps Pontiro.ini and starts both programs from its finish page; a silent
+# uninstall stops them again and removes everything but the incoming folder, and only the
+# program's lines of the hosts file; an interactive uninstall says on its finish page (kept as a
+# screenshot) that it kept the folder.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 : "${E2E_INSTALLER:?}"
@@ -106,26 +107,27 @@ wine_env_wait_for 60 button "&Finish" >/dev/null || e2e_fail "no finish page"
 e2e_wait_exit "$pontiro" 5 || e2e_fail "the upgrade left the old Pontiro running"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the old Pontiro ended with $E2E_EXIT_CODE"
 e2e_wait_exit "$runner" 5 || e2e_fail "the upgrade left the old runner running"
-start_now=$(e2e_child "$window" 'text="Start Pontiro now"') || e2e_fail "the finish page offers no start"
+e2e_child "$window" 'class="Button" text="Start Pontiro now"' >/dev/null || e2e_fail "the finish page offers no start"
 sleep 0.5
 wine_env_screenshot "$E2E_ARTIFACTS/finish.png"
-e2e_driver click "$start_now" >/dev/null  # unticked: this test starts the program itself
 e2e_driver click "$(button "&Finish")" >/dev/null || e2e_fail "cannot press Finish"
 e2e_wait_exit "$setup" 20 || e2e_fail "the installer did not end after Finish"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the interactive install ended with $E2E_EXIT_CODE"
 grep -q '^kept=yes' <(e2e_lines "$app/Pontiro.ini") || e2e_fail "the upgrade lost Pontiro.ini:"$'\n'"$(cat "$app/Pontiro.ini")"
 
-e2e_step "silent uninstall while the program runs"
-wine_env_start "$E2E_WORK/pontiro-2.out" "$app/Pontiro.exe"
-pontiro=$WINE_ENV_PID
+e2e_step "the finish page started both programs (they end with the prefix's server)"
 e2e_wait_ready
 e2e_wait_tray_icons 1 10
+e2e_driver wait-window "$RUNNER" 20000 >/dev/null || e2e_fail "the finish page did not start the runner"
+
+e2e_step "silent uninstall while both programs run"
 # The uninstaller runs from a copy of itself in the temporary folder and ends at once; its copy
 # has finished when its last traces are gone.
 wine_env_run "$E2E_WORK/uninstall.out" "$app/Uninstall.exe" /S || e2e_fail "the uninstaller ended with $?"
 uninstalled() { [ ! -e "$app/Uninstall.exe" ] && [ ! -e "$menu" ] && ! reg_value "$UNINSTALL_KEY" UninstallString >/dev/null; }
 wine_env_wait_for 60 uninstalled || e2e_fail "the uninstall did not finish; left: $(ls -R "$app" "$menu" 2>&1)"
-e2e_expect_exit "$pontiro" 10
+e2e_driver wait-gone "$E2E_MAIN" 10000 >/dev/null || e2e_fail "the uninstall left Pontiro running"
+e2e_driver wait-gone "$RUNNER" 10000 >/dev/null || e2e_fail "the uninstall left the runner running"
 e2e_wait_tray_icons 0 5
 for file in "${shipped[@]}" Pontiro.ini Res XPHome Lang; do
   [ -e "$app/$file" ] && e2e_fail "left after the uninstall: $file"

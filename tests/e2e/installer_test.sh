@@ -68,6 +68,8 @@ grep -aq KvNetlib.journal "$E2E_LAB_NETLIB/KvNetlib.dll" || e2e_fail "the lab li
 grep -aq KvNetlib.journal "$app/KvNetlib.dll" && e2e_fail "the lab KvNetlib.dll was installed"
 for link in Pontiro.lnk "Uninstall Pontiro.lnk"; do
   [ -f "$menu/$link" ] || e2e_fail "no Start-menu entry $link; the menu holds: $(ls "$menu" 2>&1)"
+  # The shortcut names its icon as UTF-16 text.
+  tr -d '\0' <"$menu/$link" | grep -aqF 'Pontiro\Res\net.ico' || e2e_fail "the entry $link does not show the program's icon"
 done
 runner_value=$(reg_value "$RUN_KEY" PontiroCmdRunner) || e2e_fail "no Run value for the command runner"
 [ "$runner_value" = "\"$app_win\\KvCmdRunner.exe\"" ] || e2e_fail "the runner's Run value is $runner_value"

@@ -3,7 +3,9 @@
 ;   makensis -DBITS=32|64 -DVERSION=1.0.0 -DSTAGE=<folder> -DOUTFILE=<setup.exe> Pontiro.nsi
 ; The 32-bit one is a 32-bit program for 32-bit Windows (the XP and Vista families); the 64-bit
 ; one is a 64-bit program, so it runs where only 64-bit code runs and sees the system's own
-; Program Files, registry and system folder without redirection.
+; Program Files, registry and system folder without redirection. An NSIS without the 64-bit
+; stubs (its Windows release) makes the 64-bit installer as a 32-bit program instead, which
+; reaches the system's own registry view and system folder explicitly; -DX86_STUB forces that.
 !macro Require name
   !ifndef ${name}
     !error "define ${name} (makensis -D${name}=...)"
@@ -14,9 +16,24 @@
 !insertmacro Require STAGE
 !insertmacro Require OUTFILE
 !if ${BITS} == 64
+!ifndef X86_STUB
+!if ! /FileExists "${NSISDIR}/Stubs/lzma_solid-amd64-unicode"
+  !define X86_STUB
+!endif
+!endif
+!endif
+!if ${BITS} == 64
+!ifndef X86_STUB
   Target amd64-unicode
+  !define SYSTEM_FOLDER "$SYSDIR"
 !else
   Target x86-unicode
+  ; A 32-bit program on 64-bit Windows reaches the real system folder by this alias.
+  !define SYSTEM_FOLDER "$WINDIR\Sysnative"
+!endif
+!else
+  Target x86-unicode
+  !define SYSTEM_FOLDER "$SYSDIR"
 !endif
 
 !include MUI2.nsh
@@ -85,6 +102,8 @@ LangString StartNowText ${LANG_JAPANESE} "Pontiro を今すぐ起動する"
 LangString UninstallLink ${LANG_ENGLISH} "Uninstall Pontiro"
 LangString UninstallLink ${LANG_JAPANESE} "Pontiro のアンインストール"
 LangString WrongWindows ${LANG_ENGLISH} "This installer is for 32-bit Windows. On this 64-bit Windows, please use Pontiro-${VERSION}-win64-setup.exe."
+LangString WrongWindows64 ${LANG_ENGLISH} "This installer is for 64-bit Windows. On this 32-bit Windows, please use Pontiro-${VERSION}-win32-setup.exe."
+LangString WrongWindows64 ${LANG_JAPANESE} "このインストーラーは 64 ビット版 Windows 用です。この 32 ビット版 Windows では Pontiro-${VERSION}-win32-setup.exe をお使いください。"
 LangString WrongWindows ${LANG_JAPANESE} "このインストーラーは 32 ビット版 Windows 用です。この 64 ビット版 Windows では Pontiro-${VERSION}-win64-setup.exe をお使いください。"
 LangString NeedAdmin ${LANG_ENGLISH} "Pontiro must be installed and removed by an administrator."
 LangString NeedAdmin ${LANG_JAPANESE} "Pontiro のインストールと削除には管理者の権限が必要です。"
@@ -121,6 +140,22 @@ Function ${un}RequireAdmin
     SetErrorLevel 740
     Quit
   ${EndIf}
+FunctionEnd
+
+; All users' Start menu, and the registry view of the installed program's word size: a 32-bit
+; installer of the 64-bit program reads and writes the 64-bit view, and finds an earlier
+; installation's folder there (InstallDirRegKey looked in its own view).
+Function ${un}UseSystemView
+  SetShellVarContext all
+  !ifdef X86_STUB
+    SetRegView 64
+    !if "${un}" == ""
+      ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+      ${If} $0 != ""
+        StrCpy $INSTDIR $0
+      ${EndIf}
+    !endif
+  !endif
 FunctionEnd
 
 ; WaitForEnd MUTEX PROGRAM: a program holds its mutex until it ends; a wait on it returns once
@@ -186,8 +221,15 @@ Function .onInit
       Quit
     ${EndIf}
   !endif
+  !ifdef X86_STUB
+    ${IfNot} ${RunningX64}
+      MessageBox MB_OK|MB_ICONSTOP "$(WrongWindows64)" /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  !endif
   Call RequireAdmin
-  SetShellVarContext all
+  Call UseSystemView
 FunctionEnd
 
 ; The task that starts Pontiro elevated, without a prompt, at the logon of every member of the
@@ -209,7 +251,7 @@ Function CreateLogonTask
   FileWriteUTF16LE $0 '  <Actions Context="Administrators"><Exec><Command>$1\Pontiro.exe</Command><WorkingDirectory>$1</WorkingDirectory></Exec></Actions>$\r$\n'
   FileWriteUTF16LE $0 '</Task>$\r$\n'
   FileClose $0
-  nsExec::ExecToLog '"$SYSDIR\schtasks.exe" /create /tn "${TASK}" /xml "$PLUGINSDIR\${TASK}.xml" /f'
+  nsExec::ExecToLog '"${SYSTEM_FOLDER}\schtasks.exe" /create /tn "${TASK}" /xml "$PLUGINSDIR\${TASK}.xml" /f'
   Pop $0
   ${If} $0 != 0
     DetailPrint "$(TaskFailed)"
@@ -275,7 +317,7 @@ FunctionEnd
 
 Function un.onInit
   Call un.RequireAdmin
-  SetShellVarContext all
+  Call un.UseSystemView
 FunctionEnd
 
 ; Drops every line of the hosts file that holds the program's marker and keeps every other byte
@@ -293,7 +335,7 @@ Function un.RemoveHostsLines
   Push $R7
   Push $R8
   Push $R9
-  StrCpy $R0 "$SYSDIR\drivers\etc\hosts"
+  StrCpy $R0 "${SYSTEM_FOLDER}\drivers\etc\hosts"
   StrCpy $R3 0
   ClearErrors
   FileOpen $R1 "$R0" r
@@ -382,7 +424,7 @@ Section "Uninstall"
   Call un.StopPrograms
 
   ${If} ${AtLeastWinVista}
-    nsExec::ExecToLog '"$SYSDIR\schtasks.exe" /delete /tn "${TASK}" /f'
+    nsExec::ExecToLog '"${SYSTEM_FOLDER}\schtasks.exe" /delete /tn "${TASK}" /f'
     Pop $0
   ${EndIf}
   DeleteRegValue HKLM "${RUN_KEY}" "${PROGRAM_VALUE}"
@@ -390,11 +432,11 @@ Section "Uninstall"
 
   ; What the program leaves when it could not end in order: its shares, its service account and
   ; its lines in the hosts file. /y answers any question net asks (open files on a share).
-  nsExec::ExecToLog '"$SYSDIR\net.exe" share tnSharedFolder$$ /delete /y'
+  nsExec::ExecToLog '"${SYSTEM_FOLDER}\net.exe" share tnSharedFolder$$ /delete /y'
   Pop $0
-  nsExec::ExecToLog '"$SYSDIR\net.exe" share tnSecurFolder$$ /delete /y'
+  nsExec::ExecToLog '"${SYSTEM_FOLDER}\net.exe" share tnSecurFolder$$ /delete /y'
   Pop $0
-  nsExec::ExecToLog '"$SYSDIR\net.exe" user tnNetUser /delete /y'
+  nsExec::ExecToLog '"${SYSTEM_FOLDER}\net.exe" user tnNetUser /delete /y'
   Pop $0
   Call un.RemoveHostsLines
 

@@ -45,12 +45,14 @@ button() { # button TEXT: the handle of the installer's button with that caption
 }
 
 e2e_step "a Japanese user gets the installer in Japanese"
+e2e_japanese_font
 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine_env_start "$E2E_WORK/setup-ja.out" "$E2E_WORK/setup.exe"
 setup=$WINE_ENV_PID
 wine_env_wait_for 20 setup_window >/dev/null || e2e_fail "no installer window:"$'\n'"$(e2e_driver list)"
 window=$(setup_window)
 wine_env_wait_for 10 button "次へ(&N) >" >/dev/null || e2e_fail "the installer is not in Japanese:"$'\n'"$(e2e_driver children "$window")"
-wine_env_screenshot "$E2E_ARTIFACTS/welcome-japanese.png"
+sleep 0.5
+e2e_keep_window "#32770" welcome-japanese
 kill "$setup"
 e2e_wait_exit "$setup" 10 || e2e_fail "the Japanese installer did not end"
 e2e_driver wait-gone "$window" 10000 >/dev/null || e2e_fail "the Japanese installer's window stayed"
@@ -101,7 +103,7 @@ wine_env_wait_for 20 setup_window >/dev/null || e2e_fail "no installer window:"$
 window=$(setup_window)
 wine_env_wait_for 20 button "&Next >" >/dev/null || e2e_fail "no welcome page"
 sleep 0.5
-wine_env_screenshot "$E2E_ARTIFACTS/welcome.png"
+e2e_keep_window "#32770" welcome
 e2e_driver click "$(button "&Next >")" >/dev/null || e2e_fail "cannot press Next"
 wine_env_wait_for 10 button "&Install" >/dev/null || e2e_fail "no folder page"
 e2e_driver click "$(button "&Install")" >/dev/null || e2e_fail "cannot press Install"
@@ -111,7 +113,7 @@ e2e_wait_exit "$pontiro" 5 || e2e_fail "the upgrade left the old Pontiro running
 e2e_wait_exit "$runner" 5 || e2e_fail "the upgrade left the old runner running"
 e2e_child "$window" 'class="Button" text="Start Pontiro now"' >/dev/null || e2e_fail "the finish page offers no start"
 sleep 0.5
-wine_env_screenshot "$E2E_ARTIFACTS/finish.png"
+e2e_keep_window "#32770" finish
 e2e_driver click "$(button "&Finish")" >/dev/null || e2e_fail "cannot press Finish"
 e2e_wait_exit "$setup" 20 || e2e_fail "the installer did not end after Finish"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the interactive install ended with $E2E_EXIT_CODE"
@@ -155,7 +157,7 @@ e2e_child "$window" 'PontiroIncoming' | grep -q . || e2e_fail "the finish page d
 e2e_driver children "$window" | grep -q 'The incoming folder and everything in it were kept:' ||
   e2e_fail "the finish page does not say that the incoming folder was kept"
 sleep 0.5
-wine_env_screenshot "$E2E_ARTIFACTS/uninstall-finish.png"
+e2e_keep_window "#32770" uninstall-finish
 e2e_driver click "$(button "&Finish")" >/dev/null || e2e_fail "cannot press Finish"
 e2e_wait_exit "$uninstaller" 20 || e2e_fail "the uninstaller did not end after Finish"
 wine_env_wait_for 30 uninstalled || e2e_fail "the interactive uninstall left traces"

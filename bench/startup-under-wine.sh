@@ -14,7 +14,8 @@
 # names a built one, and measures:
 #   PONTIRO_BENCH_PROGRAM_<bits>=FOLDER   an installed program folder (e.g. a prefix's
 #                                         "drive_c/Program Files/Pontiro"), measured as it is;
-#   otherwise                             the tree's dist/, stripped by that word size's MinGW strip.
+#   otherwise                             what the tree's installer, run silently in the prefix,
+#                                         installs (stripped programs, the real network library).
 #   PONTIRO_BENCH_NETLIB=shipped (default) | lab   the network library the program loads: the real
 #                                         one it ships with (it starts under Wine, and at start
 #                                         only reads the adapters' state), or the lab build that
@@ -70,21 +71,24 @@ build_tree() {
 
 strip_tool() { if [ "$1" = 64 ]; then echo x86_64-w64-mingw32-strip; else echo i686-w64-mingw32-strip; fi; }
 
-# install_program BITS TREE DEST: lays the program to measure out in DEST, as a user's
-# installation holds it. The hook for the installer: running it silently in this prefix and
-# copying its folder would go here; until then, the tree's dist/ with every exe and DLL stripped
-# by that word size's strip, which is the form that ships.
+# install_program BITS TREE: installs the program to measure into the running prefix, as a user
+# gets it: the tree's installer, run silently (stripped programs, the real network library), or
+# the folder PONTIRO_BENCH_PROGRAM_<bits> names, copied as it is. Prints the program's folder.
 install_program() {
-  local bits=$1 tree=$2 dest=$3 given
+  local bits=$1 tree=$2 given installer
   given=PONTIRO_BENCH_PROGRAM_$bits
   given=${!given:-}
   if [ -n "$given" ]; then
     [ -f "$given/Pontiro.exe" ] || { log "no Pontiro.exe in $given"; return 1; }
-    cp -a "$given/." "$dest/"
+    mkdir -p "$work/app"
+    cp -a "$given/." "$work/app/"
+    echo "$work/app"
     return 0
   fi
-  cp -a "$tree/dist/." "$dest/"
-  find "$dest" -type f \( -iname '*.exe' -o -iname '*.dll' \) -exec "$(strip_tool "$bits")" --strip-all {} +
+  installer=$(ls "$tree"/Pontiro-*-win"$bits"-setup.exe 2>/dev/null | head -1)
+  [ -n "$installer" ] || { log "the win$bits tree has no installer: install NSIS (scripts/install-deps.sh)"; return 1; }
+  "$WINE_ENV_LOADER" "$installer" /S </dev/null >"$work/install.out" 2>&1 || { log "the silent install failed"; return 1; }
+  echo "$WINEPREFIX/drive_c/Program Files/Pontiro"
 }
 
 # The Linux process that runs a Windows exe: Wine's loader, whose command line names the exe, in
@@ -176,11 +180,7 @@ bench_word_size() {
   [ -f "$driver" ] && [ -f "$minimal" ] || { log "the win$bits tree lacks the driver or the minimal tray program"; return 1; }
   # Not named after the benchmark: the program reads "-debug" anywhere in its path as a switch.
   work=$(mktemp -d /tmp/pontiro-startup.XXXXXX)
-  mkdir -p "$work/app" "$work/minimal"
-  install_program "$bits" "$tree" "$work/app"
-  if [ "$netlib" = lab ]; then
-    cp -a "$tree/lab-netlib/." "$work/app/"
-  fi
+  mkdir -p "$work/minimal"
   # The yardstick is stripped the same way as the program.
   cp "$minimal" "$work/minimal/"
   "$(strip_tool "$bits")" --strip-all "$work/minimal/minimal-tray.exe"
@@ -188,6 +188,11 @@ bench_word_size() {
   wine_env_start_display
   wine_env_use_prefix "$work/prefix" "$root/build/bench-prefix-win$bits"
   wine_env_start_server
+  local app
+  app=$(install_program "$bits" "$tree")
+  if [ "$netlib" = lab ]; then
+    cp -a "$tree/lab-netlib/." "$app/"
+  fi
 
   figures=$results/win$bits-all.txt
   echo "round program icon_ms rss_kb working_set_kb" >"$figures"
@@ -195,7 +200,7 @@ bench_word_size() {
     if ((round % 2)); then order="minimal pontiro"; else order="pontiro minimal"; fi
     for name in $order; do
       if [ "$name" = pontiro ]; then
-        measure "$round" pontiro "$work/app/Pontiro.exe" "$pontiro_window"
+        measure "$round" pontiro "$app/Pontiro.exe" "$pontiro_window"
       else
         measure "$round" minimal "$work/minimal/minimal-tray.exe" "$minimal_window"
       fi

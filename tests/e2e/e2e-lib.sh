@@ -148,6 +148,26 @@ e2e_open_tray_menu() {
   echo "$menu"
 }
 
+# e2e_tray_menu_shot PNG: opens the tray menu and takes a screenshot while it is open; prints the
+# menu's line. A menu ends when its owner loses the focus, which a loaded machine can bring about
+# before the screenshot: a picture counts only when the menu was still open after it (three tries).
+e2e_tray_menu_shot() {
+  local menu try
+  for try in 1 2 3; do
+    menu=$(e2e_open_tray_menu) || return 1
+    sleep 0.5
+    wine_env_screenshot "$1"
+    if e2e_driver list | grep -q "^$(awk '{print $1}' <<<"$menu") visible=1 "; then
+      echo "$menu"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# e2e_close_menu MENU_LINE: Escape in that menu; one that has closed on its own needs none.
+e2e_close_menu() { e2e_driver keys "$(awk '{print $1}' <<<"$1")" escape >/dev/null || true; }
+
 # e2e_tray_menu_keys KEYS...: opens the tray menu and presses the keys in it. A menu ends when
 # its owner loses the focus, which on a loaded machine can happen before the keys arrive; the
 # keys then find no menu, and the menu is opened again (three tries).

@@ -10,14 +10,11 @@ menu_shot() {
   e2e_start_pontiro
   e2e_wait_ready
   e2e_wait_tray_icons 1 10
-  local menu
-  menu=$(e2e_open_tray_menu) || e2e_fail "no visible menu after a right click"
-  sleep 0.5
-  wine_env_screenshot "$E2E_WORK/screen.png"
-  local x y w h
+  local menu x y w h
+  menu=$(e2e_tray_menu_shot "$E2E_WORK/screen.png") || e2e_fail "no tray menu that stayed open for a screenshot"
   IFS=, read -r x y w h <<<"$(e2e_rect "$menu")"
   /usr/bin/convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ARTIFACTS/$1.png"
-  e2e_driver keys "$(awk '{print $1}' <<<"$menu")" escape >/dev/null
+  e2e_close_menu "$menu"
   e2e_close_request 153
   e2e_expect_exit "$E2E_PONTIRO_PID" 15
 }

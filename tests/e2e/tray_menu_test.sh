@@ -15,10 +15,9 @@ e2e_driver list | grep -q 'class="#32768".*visible=1' && e2e_fail "a left click 
 e2e_wait_ready
 
 e2e_step "right click: the tray menu"
-menu=$(e2e_open_tray_menu) || e2e_fail "no visible menu after a right click"
-wine_env_screenshot "$E2E_ARTIFACTS/tray-menu.png"
+menu=$(e2e_tray_menu_shot "$E2E_ARTIFACTS/tray-menu.png") || e2e_fail "no tray menu that stayed open for a screenshot"
 e2e_shows_picture "$E2E_ARTIFACTS/tray-menu.png" "$(e2e_rect "$menu")" || e2e_fail "the menu is blank: $menu"
-e2e_driver keys "$(awk '{print $1}' <<<"$menu")" escape >/dev/null
+e2e_close_menu "$menu"
 
 e2e_step "Exit, by keys: three steps down past Connect and Incoming folder"
 e2e_tray_menu_keys down down down return

@@ -6,7 +6,6 @@
 // (library_ms); the benchmark's own time is what our code costs besides.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,11 +14,10 @@
 #include "lab/LabNetwork.h"
 #include "link/LinkManagement.h"
 #include "platform/headless/HeadlessMachine.h"
+#include "support/LabInstallation.h"
 
 namespace pontiro {
 namespace {
-
-constexpr const char* kFolder = "C:\\Program Files\\Pontiro\\";
 
 std::string Scenario(int peers, bool secure) {
   std::string text = "adapter 0 media on\noption timings cable\n";
@@ -35,14 +33,8 @@ void Sweep(benchmark::State& state) {
   const bool secure = state.range(1) != 0;
   HeadlessMachine machine;
   HeadlessProcess process(machine);
-  machine.files.CreateDirectories(std::string(kFolder) + "Res");
+  InstallWithLabLibrary(machine, process);
   machine.files.CreateDirectories("C:\\WINDOWS\\system32\\drivers\\etc");
-  for (const char* file : {"Pontiro.exe", "KvNetlib.dll", "Res\\net.ico", "Res\\net_d.ico"})
-    machine.files.WriteFile(std::string(kFolder) + file, "MZ");
-  process.system.modulePath = std::string(kFolder) + "Pontiro.exe";
-  std::map<std::string, void*> symbols;
-  for (const auto& [name, address] : labnet::LabExports::Symbols()) symbols[name] = address;
-  process.libraries.Register("KvNetlib.dll", symbols);
   labnet::LabNetwork lab(
       labnet::ParseScenario(Scenario(peers, secure)), [&] { return machine.clock.NowMs(); }, nullptr,
       [&](int64_t ms) { machine.clock.Advance(std::chrono::milliseconds(ms)); });

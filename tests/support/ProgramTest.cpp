@@ -1,18 +1,13 @@
 #include "support/ProgramTest.h"
 
+#include "support/LabInstallation.h"
+
 #include <chrono>
-#include <map>
 
 namespace pontiro {
 
 ProgramTest::ProgramTest() {
-  machine.files.CreateDirectories(std::string(kFolder) + "Res");
-  for (const char* file : {"Pontiro.exe", "KvNetlib.dll", "Res\\net.ico", "Res\\net_d.ico"})
-    machine.files.WriteFile(std::string(kFolder) + file, "MZ");
-  process.system.modulePath = std::string(kFolder) + "Pontiro.exe";
-  std::map<std::string, void*> symbols;
-  for (const auto& [name, address] : labnet::LabExports::Symbols()) symbols[name] = address;
-  process.libraries.Register("KvNetlib.dll", symbols);
+  InstallWithLabLibrary(machine, process);
   UseScenario("adapter 0 media on\n");
 }
 

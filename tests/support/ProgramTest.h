@@ -13,12 +13,13 @@
 #include "lab/LabExports.h"
 #include "lab/LabNetwork.h"
 #include "platform/headless/HeadlessMachine.h"
+#include "support/LabInstallation.h"
 
 namespace pontiro {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  static constexpr const char* kFolder = "C:\\Program Files\\Pontiro\\";
+  static constexpr const char* kFolder = kInstallFolder;
   static constexpr const char* kConfigPath = "C:\\Program Files\\Pontiro\\Pontiro.ini";
   static constexpr const char* kLogPath = "C:\\Program Files\\Pontiro\\debug.log";
 

@@ -34,7 +34,7 @@ void Sweep(benchmark::State& state) {
   HeadlessMachine machine;
   HeadlessProcess process(machine);
   InstallWithLabLibrary(machine, process);
-  machine.files.CreateDirectories("C:\\WINDOWS\\system32\\drivers\\etc");
+  machine.files.CreateDirectories(u"C:\\WINDOWS\\system32\\drivers\\etc");
   labnet::LabNetwork lab(
       labnet::ParseScenario(Scenario(peers, secure)), [&] { return machine.clock.NowMs(); }, nullptr,
       [&](int64_t ms) { machine.clock.Advance(std::chrono::milliseconds(ms)); });

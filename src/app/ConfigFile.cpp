@@ -58,7 +58,7 @@ bool ConfigFile::ReadBool(const std::string& key, bool defaultValue) { return Re
 std::vector<std::string> ConfigFile::ReadKeyNames() { return m_profiles.ReadKeyNames(m_path, kSection, kKeyListBufferChars); }
 
 void ConfigFile::WriteString(const std::string& key, const std::string& value) {
-  if (!m_profiles.WriteString(m_path, kSection, key, value)) throw ConfigWriteError(m_path);
+  if (!m_profiles.WriteString(m_path, kSection, key, value)) throw ConfigWriteError(AnsiForDisplay(m_text, m_path));
 }
 
 void ConfigFile::WriteInteger(const std::string& key, int32_t value) { WriteString(key, std::to_string(value)); }

@@ -8,22 +8,24 @@
 #include <vector>
 
 #include "os/ProfileFiles.h"
+#include "os/SystemText.h"
 
 namespace pontiro {
 
 // A write the system refused: "Unable to write to <path>".
 class ConfigWriteError : public std::runtime_error {
  public:
-  explicit ConfigWriteError(const std::string& path) : std::runtime_error("Unable to write to " + path) {}
+  explicit ConfigWriteError(const std::string& shownPath) : std::runtime_error("Unable to write to " + shownPath) {}
 };
 
 class ConfigFile {
  public:
   static constexpr const char* kSection = "SYSTEM";
 
-  ConfigFile(ProfileFiles& profiles, std::string path) : m_profiles(profiles), m_path(std::move(path)) {}
+  ConfigFile(ProfileFiles& profiles, const SystemText& text, std::u16string path)
+      : m_profiles(profiles), m_text(text), m_path(std::move(path)) {}
 
-  const std::string& Path() const { return m_path; }
+  const std::u16string& Path() const { return m_path; }
   std::string ReadString(const std::string& key, const std::string& defaultValue);
   // Decimal, "$" or "0x" hexadecimal; anything else gives the default.
   int32_t ReadInteger(const std::string& key, int32_t defaultValue);
@@ -36,7 +38,8 @@ class ConfigFile {
 
  private:
   ProfileFiles& m_profiles;
-  const std::string m_path;
+  const SystemText& m_text;
+  const std::u16string m_path;
 };
 
 // The integer a profile text stands for, as the configuration reads it.

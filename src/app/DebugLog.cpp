@@ -4,8 +4,8 @@
 
 namespace pontiro {
 
-DebugLog::DebugLog(FileSystem& files, Clock& clock, const std::string& programFolder)
-    : m_files(files), m_clock(clock), m_path(programFolder + "debug.log") {}
+DebugLog::DebugLog(FileSystem& files, Clock& clock, const std::u16string& programFolder)
+    : m_files(files), m_clock(clock), m_path(programFolder + u"debug.log") {}
 
 std::string DebugLog::TimeStamp() const {
   const LocalTime t = m_clock.Now();

@@ -14,7 +14,7 @@ namespace pontiro {
 
 class DebugLog {
  public:
-  DebugLog(FileSystem& files, Clock& clock, const std::string& programFolder);
+  DebugLog(FileSystem& files, Clock& clock, const std::u16string& programFolder);
 
   void Enable() { g_bDebug = true; }
   bool Enabled() const { return g_bDebug; }
@@ -26,7 +26,7 @@ class DebugLog {
 
   FileSystem& m_files;
   Clock& m_clock;
-  const std::string m_path;
+  const std::u16string m_path;
   std::atomic<bool> g_bDebug = false;
   std::mutex m_lineLock;
 };

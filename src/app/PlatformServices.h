@@ -12,6 +12,7 @@
 #include "os/Secrets.h"
 #include "os/Shell.h"
 #include "os/SystemInfo.h"
+#include "os/SystemText.h"
 #include "skin/SkinArtSource.h"
 #include "ui/ControlHosts.h"
 #include "ui/UiPlatform.h"
@@ -33,6 +34,7 @@ struct PlatformServices {
   const SkinArtSource& skinArt;
   Secrets& secrets;
   Registry& registry;
+  const SystemText& text;
 };
 
 }  // namespace pontiro

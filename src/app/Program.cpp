@@ -10,7 +10,7 @@ Program::Program(PlatformServices& platform)
       m_programFolder(ExtractFilePath(platform.system.ModulePath())),
       m_application(platform.ui, platform.messageBoxes),
       m_log(platform.files, platform.clock, m_programFolder),
-      m_config(platform.profiles, ChangeFileExt(platform.system.ModulePath(), ".ini")),
+      m_config(platform.profiles, platform.text, ChangeFileExt(platform.system.ModulePath(), u".ini")),
       m_language(platform.libraries),
       m_netlib(platform.libraries, m_log) {
   m_application.SetTitle(kTitle);

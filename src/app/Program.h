@@ -35,7 +35,7 @@ class Program {
   PlatformServices& Platform() { return m_platform; }
   Application& App() { return m_application; }
   // The executable's folder with its trailing backslash.
-  const std::string& ProgramFolder() const { return m_programFolder; }
+  const std::u16string& ProgramFolder() const { return m_programFolder; }
   DebugLog& Log() { return m_log; }
   ConfigFile& Config() { return m_config; }
   LanguageLibrary& Language() { return m_language; }
@@ -49,7 +49,7 @@ class Program {
 
  private:
   PlatformServices& m_platform;
-  const std::string m_programFolder;
+  const std::u16string m_programFolder;
   Application m_application;
   DebugLog m_log;
   ConfigFile m_config;

@@ -61,7 +61,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::FormCreate() {
   PlatformServices& os = m_program.Platform();
   LanguageLibrary& language = m_program.Language();
-  const std::string folder = m_program.ProgramFolder();
+  const std::u16string folder = m_program.ProgramFolder();
 
   language.OpenLanguageLibrary(os.system.ModulePath());
 
@@ -89,16 +89,16 @@ void TfrmMain::FormCreate() {
                                   (netlibDescription.empty() ? "no version description" : netlibDescription));
   }
 
-  for (auto [icon, file] : {std::pair{&iconOn, "Res\\net.ico"}, std::pair{&iconOff, "Res\\net_d.ico"}}) {
+  for (auto [icon, file] : {std::pair{&iconOn, u"Res\\net.ico"}, std::pair{&iconOff, u"Res\\net_d.ico"}}) {
     *icon = os.notifyArea.LoadIcon(folder + file);
-    if (!*icon) throw std::runtime_error("Cannot open file \"" + folder + file + "\".");
+    if (!*icon) throw std::runtime_error("Cannot open file \"" + AnsiForDisplay(os.text, folder + file) + "\".");
   }
 
   AddTrayIcon();
   computerName = Trim(os.system.ComputerName(kComputerNameChars));
   ReadIncomingBase();
   FindMenuItem("Changeincomingfolder1")
-      ->SetCaption(FormatText(language.TranslateText("Change incoming folder: %s"), {incomingBase}));
+      ->SetCaption(FormatText(language.TranslateText("Change incoming folder: %s"), {AnsiForDisplay(os.text, incomingBase)}));
   RemoveStaleAddresses();
   m_link->SetIncomingSwitch([this](bool on) { return SetIncomingState(on); });
   m_link->Monitor().Start();
@@ -109,7 +109,8 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::ReadIncomingBase() {
   incomingBase = m_program.ProgramFolder();
-  const std::string configured = m_program.Config().ReadString("IncomingFolder", "");
+  // The configuration file is ANSI: its path comes in through the system's conversion.
+  const std::u16string configured = m_program.Platform().text.FromAnsi(m_program.Config().ReadString("IncomingFolder", ""));
   if (!configured.empty() && m_program.Platform().files.DirectoryExists(configured)) incomingBase = configured;
 }
 

@@ -76,7 +76,7 @@ class TfrmMain : public Form {
   std::atomic<bool> incomingEnabled = false;
   std::atomic<bool> resumePending = false;
   // --- user-interface thread only ---
-  std::string incomingBase;
+  std::u16string incomingBase;
   std::string computerName;
   std::string linkAddress;  // written through SetLinkAddress
   bool xpFirewallSaved = false;

@@ -17,7 +17,7 @@ class Libraries {
  public:
   virtual ~Libraries() = default;
   // Null when the file is missing or is no loadable library.
-  virtual std::unique_ptr<Library> Load(const std::string& fullPath) = 0;
+  virtual std::unique_ptr<Library> Load(const std::u16string& fullPath) = 0;
 };
 
 }  // namespace pontiro

@@ -42,7 +42,7 @@ class NotifyArea {
   // A top-level window of the class "Shell_TrayWnd" exists.
   virtual bool TaskbarExists() const = 0;
   // Null when the file cannot be opened or is no icon.
-  virtual std::unique_ptr<Icon> LoadIcon(const std::string& path) = 0;
+  virtual std::unique_ptr<Icon> LoadIcon(const std::u16string& path) = 0;
 };
 
 }  // namespace pontiro

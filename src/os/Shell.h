@@ -13,8 +13,8 @@ class BrowseDialog {
  public:
   virtual ~BrowseDialog() = default;
   // Selects the folder given as a path text.
-  virtual void SetSelection(const std::string& path) = 0;
-  virtual void SetStatusText(const std::string& text) = 0;
+  virtual void SetSelection(const std::u16string& path) = 0;
+  virtual void SetStatusText(const std::u16string& text) = 0;
 };
 
 enum class BrowseEvent { Initialized, SelectionChanged };
@@ -22,18 +22,19 @@ enum class BrowseEvent { Initialized, SelectionChanged };
 // Called by the dialog; `selectedPath` is the file-system path of the newly selected item, none
 // when it has no such path. The result goes back to the dialog.
 using BrowseCallback = std::function<int(BrowseDialog& dialog, BrowseEvent event,
-                                         const std::optional<std::string>& selectedPath)>;
+                                         const std::optional<std::u16string>& selectedPath)>;
 
 class Shell {
  public:
   virtual ~Shell() = default;
-  // The shell's folder browse dialog rooted at the desktop, in the new dialog style. The chosen
+  // The shell's folder browse dialog rooted at the desktop, in the new dialog style, with an
+  // ANSI title. The chosen
   // item's file-system path (at most 259 characters), or "" when cancelled or when the item
   // has no file-system path.
-  virtual std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) = 0;
+  virtual std::u16string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) = 0;
   // Carries out the verb ("" for the default action) on the file, window shown normally, no
   // parameters, no working folder; false when the shell refused.
-  virtual bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) = 0;
+  virtual bool Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) = 0;
   // Starts one of the system's own programs ("net") from the system folder, never from the
   // current folder or the search path, with its window hidden, and does not wait for it; false
   // when it could not be started.

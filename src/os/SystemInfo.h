@@ -25,8 +25,10 @@ struct OsVersion {
 class SystemInfo {
  public:
   virtual ~SystemInfo() = default;
-  virtual std::string ModulePath() const = 0;
-  // The program's path followed by its arguments, as the runtime splits the command line.
+  // The executable's full path.
+  virtual std::u16string ModulePath() const = 0;
+  // The program's path followed by its arguments, as the runtime splits the command line, in
+  // the ANSI code page.
   virtual std::vector<std::string> CommandLine() const = 0;
   // The groups of the process's access token, read with TOKEN_READ; none on any failure.
   virtual std::optional<std::vector<SecurityId>> TokenGroups() const = 0;
@@ -36,7 +38,7 @@ class SystemInfo {
   virtual std::string ComputerName(size_t bufferChars) const = 0;
   // The system directory ("C:\WINDOWS\system32"), read into a buffer of that many characters;
   // "" when it does not fit or cannot be read.
-  virtual std::string SystemDirectory(size_t bufferChars) const = 0;
+  virtual std::u16string SystemDirectory(size_t bufferChars) const = 0;
   // The component library around the firewall calls, on the calling thread.
   virtual void ComInitialize() = 0;
   virtual void ComUninitialize() = 0;

@@ -1,20 +1,22 @@
 #include "os/Text.h"
 
+#include <cstdio>
+
 namespace pontiro {
 
 namespace {
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
-std::string ExtractFilePath(std::string_view path) {
-  const auto slash = path.find_last_of("\\:");
-  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+std::u16string ExtractFilePath(std::u16string_view path) {
+  const auto slash = path.find_last_of(u"\\:");
+  return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
 }
 
-std::string ChangeFileExt(std::string_view path, std::string_view extension) {
-  const auto dot = path.find_last_of(".\\:");
-  const auto stem = (dot != std::string_view::npos && path[dot] == '.') ? path.substr(0, dot) : path;
-  return std::string(stem) + std::string(extension);
+std::u16string ChangeFileExt(std::u16string_view path, std::u16string_view extension) {
+  const auto dot = path.find_last_of(u".\\:");
+  const auto stem = (dot != std::u16string_view::npos && path[dot] == u'.') ? path.substr(0, dot) : path;
+  return std::u16string(stem) + std::u16string(extension);
 }
 
 std::string UpperCase(std::string_view text) {
@@ -38,18 +40,33 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first));
 }
 
-std::u16string WideText(std::string_view text) {
+std::u16string AsciiWide(std::string_view ascii) {
   std::u16string wide;
-  wide.reserve(text.size());
-  for (char c : text) wide += static_cast<char16_t>(static_cast<unsigned char>(c));
+  for (char c : ascii) wide += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'?';
   return wide;
 }
 
-std::string NarrowText(std::u16string_view text) {
+std::string AsciiNarrow(std::u16string_view ascii) {
   std::string narrow;
-  narrow.reserve(text.size());
-  for (char16_t c : text) narrow += c < 0x100 ? static_cast<char>(c) : '?';
+  for (char16_t c : ascii) narrow += c < 0x80 ? static_cast<char>(c) : '?';
   return narrow;
+}
+
+std::string EscapedForLog(std::u16string_view text) {
+  constexpr size_t kShown = 64;
+  std::string shown;
+  for (size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const char16_t c = text[i];
+    if (c >= 0x20 && c < 0x7F && c != u'\\') {
+      shown += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+      shown += escaped;
+    }
+  }
+  if (text.size() > kShown) shown += "... (" + std::to_string(text.size()) + " characters)";
+  return shown;
 }
 
 }  // namespace pontiro

@@ -16,11 +16,11 @@ constexpr size_t kModulePathChars = 260;
 LanguageLibrary::LanguageLibrary(Libraries& libraries)
     : m_libraries(libraries), m_translateStr(BuiltInTranslateStr), m_translateStrF(BuiltInTranslateStrF) {}
 
-unsigned LanguageLibrary::OpenLanguageLibrary(const std::string& modulePath) {
-  const std::string path = modulePath.substr(0, kModulePathChars - 1);
-  const auto slash = path.find_last_of('\\');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  m_library = m_libraries.Load(folder + "\\KvMultiLang.dll");
+unsigned LanguageLibrary::OpenLanguageLibrary(const std::u16string& modulePath) {
+  const std::u16string path = modulePath.substr(0, kModulePathChars - 1);
+  const auto slash = path.find_last_of(u'\\');
+  const std::u16string folder = slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
+  m_library = m_libraries.Load(folder + u"\\KvMultiLang.dll");
   if (!m_library) return kMissingLibrary | kMissingTranslateStr | kMissingTranslateStrF | kMissingGetLangPathName | kMissingGetLangName;
 
   unsigned missing = 0;

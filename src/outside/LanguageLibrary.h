@@ -27,7 +27,7 @@ class LanguageLibrary {
 
   // Loads "<folder of modulePath>\KvMultiLang.dll" and binds its entry points; returns the
   // bit set of what was missing.
-  unsigned OpenLanguageLibrary(const std::string& modulePath);
+  unsigned OpenLanguageLibrary(const std::u16string& modulePath);
   std::string TranslateText(const std::string& english) const;
   std::optional<std::string> GetLanguageName() const;
   // The language name is "Japanese" in any letter case.

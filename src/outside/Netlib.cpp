@@ -9,8 +9,9 @@ constexpr int32_t kErrorInvalidFunction = 1;  // a system error code, and not th
 constexpr int32_t kPasswordTooShort = 2245;
 }  // namespace
 
-bool Netlib::Load(const std::string& programFolder) {
-  m_library = m_libraries.Load(programFolder + kFileName);
+bool Netlib::Load(const std::u16string& programFolder) {
+  const std::string_view name = kFileName;  // ASCII
+  m_library = m_libraries.Load(programFolder + std::u16string(name.begin(), name.end()));
   return m_library != nullptr;
 }
 

@@ -20,7 +20,7 @@ class Netlib {
   Netlib(Libraries& libraries, DebugLog& log) : m_libraries(libraries), m_log(log) {}
 
   // Loads "<programFolder>KvNetlib.dll"; false when it cannot be loaded.
-  bool Load(const std::string& programFolder);
+  bool Load(const std::u16string& programFolder);
   // Looks the entry points up in their fixed order; a missing one is not reported here.
   void Bind();
   bool Loaded() const { return m_library != nullptr; }

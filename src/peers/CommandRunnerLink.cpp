@@ -1,14 +1,15 @@
 #include "peers/CommandRunnerLink.h"
 
 #include "../../libs/cmdrunner/include/KvCmdRunnerProtocol.h"
+#include "os/Text.h"
 #include "peers/BatchText.h"
 
 namespace pontiro {
 
-CommandRunnerLink::CommandRunnerLink(FileSystem& files, UiPlatform& ui, DebugLog& log, std::string programFolder)
+CommandRunnerLink::CommandRunnerLink(FileSystem& files, UiPlatform& ui, DebugLog& log, std::u16string programFolder)
     : m_files(files), m_ui(ui), m_log(log), m_programFolder(std::move(programFolder)) {}
 
-std::string CommandRunnerLink::BatchPath() const { return m_programFolder + kvcmd::kBatchName; }
+std::u16string CommandRunnerLink::BatchPath() const { return m_programFolder + AsciiWide(kvcmd::kBatchName); }
 
 WindowHandle CommandRunnerLink::FindRunner() const {
   return m_ui.FindTopLevelWindow(kvcmd::kWindowClass, kvcmd::kWindowTitle);
@@ -16,7 +17,7 @@ WindowHandle CommandRunnerLink::FindRunner() const {
 
 bool CommandRunnerLink::RunViaCommandRunner(const std::string& target, const std::string& user,
                                             const std::string& password) {
-  const std::string path = BatchPath();
+  const std::u16string path = BatchPath();
   const WindowHandle runner = FindRunner();
   if (!runner) {
     m_files.DeleteFile(path);
@@ -30,7 +31,7 @@ bool CommandRunnerLink::RunViaCommandRunner(const std::string& target, const std
   }
   // A file that was not written is never named to the runner.
   if (!m_files.WritePrivateText(path, *batch)) {
-    m_log.WriteDebugLog("Batch file not written: " + path);
+    m_log.WriteDebugLog(std::string("Batch file not written: ") + kvcmd::kBatchName);
     return false;
   }
   m_ui.SendMessage(runner, kvcmd::kMessage, kvcmd::kMessageKey, kvcmd::kRunBatch);

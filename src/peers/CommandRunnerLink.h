@@ -13,7 +13,7 @@ namespace pontiro {
 
 class CommandRunnerLink {
  public:
-  CommandRunnerLink(FileSystem& files, UiPlatform& ui, DebugLog& log, std::string programFolder);
+  CommandRunnerLink(FileSystem& files, UiPlatform& ui, DebugLog& log, std::u16string programFolder);
 
   // Writes the batch file and has the runner run it; the send returns once the batch has ended,
   // and the file goes then. Without a runner nothing would ever run it: it is not written (an
@@ -22,7 +22,7 @@ class CommandRunnerLink {
   // At exit: tells a running runner that the program ends, then deletes the batch file.
   void ProgramEnds();
 
-  std::string BatchPath() const;
+  std::u16string BatchPath() const;
 
  private:
   WindowHandle FindRunner() const;
@@ -30,7 +30,7 @@ class CommandRunnerLink {
   FileSystem& m_files;
   UiPlatform& m_ui;
   DebugLog& m_log;
-  const std::string m_programFolder;
+  const std::u16string m_programFolder;
 };
 
 }  // namespace pontiro

@@ -39,9 +39,9 @@ std::string FormatHostsLine(std::string_view address, std::string_view name) {
   return line.size() < kLineBuffer ? line : std::string();
 }
 
-std::string HostsFilePath(const SystemInfo& system) {
-  const std::string folder = system.SystemDirectory(kPathBuffer);
-  return folder.empty() ? std::string() : folder + "\\drivers\\etc\\hosts";
+std::u16string HostsFilePath(const SystemInfo& system) {
+  const std::u16string folder = system.SystemDirectory(kPathBuffer);
+  return folder.empty() ? std::u16string() : folder + u"\\drivers\\etc\\hosts";
 }
 
 std::string MergedHostsFile(const std::string* oldBytes, std::string_view hostsText) {
@@ -72,7 +72,7 @@ std::string MergedHostsFile(const std::string* oldBytes, std::string_view hostsT
 }
 
 void UpdateHostsFile(FileSystem& files, const SystemInfo& system, std::string_view hostsText) {
-  const std::string path = HostsFilePath(system);
+  const std::u16string path = HostsFilePath(system);
   if (path.empty()) return;
   const std::optional<std::string> old = files.ReadFile(path);
   if (!old && files.FileExists(path)) return;  // there but unreadable: its lines must not be lost

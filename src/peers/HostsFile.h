@@ -17,7 +17,7 @@ inline constexpr const char* kHostsMarker = "created by PTO";
 std::string FormatHostsLine(std::string_view address, std::string_view name);
 
 // The system directory followed by "\drivers\etc\hosts"; "" when the system directory is unknown.
-std::string HostsFilePath(const SystemInfo& system);
+std::u16string HostsFilePath(const SystemInfo& system);
 
 // The new file's bytes from the old file's bytes (none: no file) and the search's lines, with
 // the runtime's text-mode rules: the old file is read in pieces of at most 511 characters (a

@@ -45,16 +45,18 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
     log.WriteDebugLog("Peer name refused: " + std::to_string(name.size()) + " characters");
     return;
   }
+  const SystemText& text = m_program.Platform().text;
   bool open = true;
   bool typed = false;
-  std::string target = "\\\\" + name + "\\" + NarrowText(kSharedFolder);
+  std::string target = "\\\\" + name + "\\" + AsciiNarrow(kSharedFolder);
   std::string user;
   std::string password;
 
   if (folderType != kFolderTypeSecure) {
     const ServiceAccount& service = m_program.frmMain().Incoming().Service();
-    user = NarrowText(service.user);
-    password = NarrowText(service.password);
+    // Read from the ANSI configuration file, so they have their exact ANSI form.
+    user = text.ToAnsi(service.user).value_or("");
+    password = text.ToAnsi(service.password).value_or("");
   } else {
     if (!marked) {
       TfrmAskAccount& dialog = m_program.frmAskAccount();
@@ -69,7 +71,7 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
         open = false;
       }
     }
-    target = "\\\\" + name + "\\" + NarrowText(kSecurFolder);
+    target = "\\\\" + name + "\\" + AsciiNarrow(kSecurFolder);
   }
 
   if (marked) {
@@ -77,11 +79,11 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
   } else {
     Shell& shell = m_program.Platform().shell;
     NetUseDelete(shell, name, "IPC$");
-    NetUseDelete(shell, name, NarrowText(kSecurFolder));
-    NetUseDelete(shell, name, NarrowText(kSharedFolder));
+    NetUseDelete(shell, name, AsciiNarrow(kSecurFolder));
+    NetUseDelete(shell, name, AsciiNarrow(kSharedFolder));
     // The only time the three deletions get before the new logon.
     m_program.Platform().clock.Sleep(std::chrono::milliseconds(200));
-    const int32_t result = m_program.NetworkLibrary().NetUse(WideText(target), WideText(user), WideText(password), 0);
+    const int32_t result = m_program.NetworkLibrary().NetUse(AsciiWide(target), text.FromAnsi(user), text.FromAnsi(password), 0);
     log.WriteDebugLog("Logon is " + target + ": " + user);
     log.WriteDebugLog(std::string("Pass is: ") + kPasswordShown);
     log.WriteDebugLog("*** Open PC logon return: " + std::to_string(result));
@@ -97,7 +99,7 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
   if (IsVistaOrLater(m_program.Platform().system)) {
     m_runner.RunViaCommandRunner(target, user, password);
   } else {
-    m_program.Platform().shell.Execute(m_owner, "", target);
+    m_program.Platform().shell.Execute(m_owner, "", AsciiWide(target));
   }
   list.SetItemData(index, folderType | kLoggedOnMark);
 }

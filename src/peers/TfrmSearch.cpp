@@ -36,24 +36,6 @@ std::string DottedText(uint32_t address) {
          std::to_string((address >> 8) & 255) + "." + std::to_string(address & 255);
 }
 
-// A refused name as the log may show it: printable ASCII as it is, every other byte as \xNN, so
-// that it can neither forge log lines nor hide; cut after 64 characters.
-std::string Printable(const std::string& text) {
-  std::string shown;
-  for (size_t i = 0; i < text.size() && i < 64; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      shown += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      shown += escaped;
-    }
-  }
-  if (text.size() > 64) shown += "... (" + std::to_string(text.size()) + " characters)";
-  return shown;
-}
-
 }  // namespace
 
 TfrmSearch::TfrmSearch(Program& program)
@@ -107,7 +89,7 @@ void TfrmSearch::FormCreate() {
 void TfrmSearch::FormDestroy() {
   // Every IPC$ logon any search made, in order, duplicates included.
   Netlib& netlib = m_program.NetworkLibrary();
-  for (const std::string& connection : m_ipcConnections) netlib.DelNetUse(WideText(connection));
+  for (const std::string& connection : m_ipcConnections) netlib.DelNetUse(AsciiWide(connection));
 }
 
 void TfrmSearch::TranslateCaptions() {
@@ -163,7 +145,7 @@ void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) 
   NetUseDelete(m_program.Platform().shell, address, kIpcShare);
   const std::string path = "\\\\" + address + "\\" + kIpcShare;
   const ServiceAccount& service = main.Incoming().Service();
-  const int32_t logon = netlib.NetUse(WideText(path), service.user, service.password, kSweepNetUseMode);
+  const int32_t logon = netlib.NetUse(AsciiWide(path), service.user, service.password, kSweepNetUseMode);
   if (logon != 0) {
     log.WriteDebugLog("pNetUse - " + address + " Err: " + std::to_string(logon));
     return;
@@ -171,16 +153,17 @@ void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) 
   m_ipcConnections.push_back(path);
   log.WriteDebugLog("pNetUse " + path + " ok.");
 
-  std::string name = Trim(NarrowText(netlib.GetCompuerNameFromIPAddr(WideText(address))));
+  const std::u16string reported = netlib.GetCompuerNameFromIPAddr(AsciiWide(address));
+  std::string name = Trim(AsciiNarrow(reported));
   if (!name.empty() && !IsValidPeerName(name)) {
     // The name came from the network: it reaches no list, hosts file, path or command line.
-    log.WriteDebugLog("pGetCompuerNameFromIPAddr " + address + " refused, not a computer name: " + Printable(name));
+    log.WriteDebugLog("pGetCompuerNameFromIPAddr " + address + " refused, not a computer name: " + EscapedForLog(reported));
     name.clear();
   }
   uint32_t folderType = kFolderTypeSecure;
   if (!name.empty() && name != main.computerName) {
     log.WriteDebugLog("pGetCompuerNameFromIPAddr " + name);
-    const std::u16string server = WideText("\\\\" + address);
+    const std::u16string server = AsciiWide("\\\\" + address);
     if (netlib.CheckNetUse(server, kSecurFolder) == 0) {
       folderType = kFolderTypeSecure;
       netlib.DelNetUse(u"");

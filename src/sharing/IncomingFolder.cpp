@@ -11,15 +11,38 @@ namespace pontiro {
 IncomingFolder::IncomingFolder(Program& program, TfrmMain& form)
     : m_program(program),
       m_form(form),
-      m_rights(program.Platform().files, program.Platform().ui, program.Log(), program.NetworkLibrary()) {
+      m_rights(program.Platform().files, program.Platform().text, program.Platform().ui, program.Log(),
+               program.NetworkLibrary()) {
   ConfigFile& config = program.Config();
-  m_service.user = WideText(config.ReadString("SERVICE_ACCOUNT_USER", ServiceAccount::kDefaultUser));
-  m_service.password = WideText(config.ReadString("SERVICE_ACCOUNT_PASS", ServiceAccount::kDefaultPassword));
+  const SystemText& text = program.Platform().text;
+  m_service.user = text.FromAnsi(config.ReadString("SERVICE_ACCOUNT_USER", ServiceAccount::kDefaultUser));
+  m_service.password = text.FromAnsi(config.ReadString("SERVICE_ACCOUNT_PASS", ServiceAccount::kDefaultPassword));
 }
 
 IncomingFolder::~IncomingFolder() = default;
 
+bool IncomingFolder::IsLink(const FileSystem& files, const std::u16string& folder) {
+  const std::optional<uint32_t> attributes = files.Attributes(folder);
+  return attributes && (*attributes & kAttributeReparsePoint);
+}
+
+std::string IncomingFolder::LinkRefusal(const SystemText& text, const std::u16string& folder) {
+  return "The incoming folder \"" + AnsiForDisplay(text, folder) +
+         "\" is a link to another place. It is not shared; remove the link or choose another folder.";
+}
+
 int IncomingFolder::SetIncomingState(bool on) {
+  const std::u16string folder = IncomingFolderPath(m_form.incomingBase);
+  if (on && IsLink(m_program.Platform().files, folder)) {
+    const std::string refusal = LinkRefusal(m_program.Platform().text, folder);
+    m_program.Log().WriteDebugLog(refusal);
+    // Handed over: a return after a cable comes back switches on the monitor thread.
+    m_form.OnUiThread([this, refusal] {
+      m_program.App().Messages().Show(refusal, m_program.App().Title(), MessageIcon::Error, MessageButtons::Ok);
+    });
+    m_form.incomingEnabled = false;
+    return kFolderIsLink;
+  }
   // The account dialog is shown before the lock is taken: the monitor must not wait on the user.
   if (on) {
     m_form.incomingEnabled = true;
@@ -65,37 +88,36 @@ int IncomingFolder::ShareIncomingFolder() {
   const std::u16string share = publicAccount ? kSharedFolder : kSecurFolder;
   netlib.AddUser(m_service.user, m_service.password);
 
-  const std::string folder = IncomingFolderPath(m_form.incomingBase);
+  const std::u16string folder = IncomingFolderPath(m_form.incomingBase);
   if (!os.files.DirectoryExists(folder)) os.files.CreateDirectory(folder);
-  const std::u16string widePath = WideText(folder);
-  netlib.ShareFolder(share, widePath);
+  netlib.ShareFolder(share, folder);
 
   const bool xpHome = IsXpHomeEdition(os.system, m_program.Log());
   if (xpHome) {
     netlib.AddAccessRight(share, kEveryone, kShareObject);
-    netlib.AddAccessRight(widePath, kEveryone, kFileObject);
+    netlib.AddAccessRight(folder, kEveryone, kFileObject);
   } else {
     netlib.RemoveAccessRight(share, kEveryone, kShareObject);
-    netlib.RemoveAccessRight(widePath, kEveryone, kFileObject);
+    netlib.RemoveAccessRight(folder, kEveryone, kFileObject);
   }
 
   std::u16string rightUser;
   if (publicAccount) {
     netlib.AddAccessRight(share, m_service.user, kShareObject);
-    netlib.AddAccessRight(widePath, m_service.user, kFileObject);
+    netlib.AddAccessRight(folder, m_service.user, kFileObject);
     rightUser = m_service.user;
   } else {
     netlib.RemoveAccessRight(share, m_service.user, kShareObject);
-    netlib.RemoveAccessRight(widePath, m_service.user, kFileObject);
+    netlib.RemoveAccessRight(folder, m_service.user, kFileObject);
     netlib.AddAccessRight(share, choice.UserName(), kShareObject);
-    netlib.AddAccessRight(widePath, choice.UserName(), kFileObject);
+    netlib.AddAccessRight(folder, choice.UserName(), kFileObject);
     rightUser = choice.UserName();
   }
 
   m_lockFile.reset();
   m_lockFile = os.files.CreateLockFile(folder + kLockFileName);
 
-  m_rights.SetWatch(folder + "\\", rightUser);
+  m_rights.SetWatch(folder + u"\\", rightUser);
   if (!xpHome) m_rights.StartFolderWatch();
   return 0;
 }
@@ -107,8 +129,7 @@ int IncomingFolder::UnshareIncomingFolder() {
     if (auto lsa = m_program.Platform().registry.OpenLocalMachine(kLsaKey, false))
       lsa->WriteInteger(kForceGuest, m_savedGuestSetting);
   }
-  const std::u16string widePath = WideText(IncomingFolderPath(m_form.incomingBase));
-  netlib.RemoveAccessRight(widePath, m_service.user, kFileObject);
+  netlib.RemoveAccessRight(IncomingFolderPath(m_form.incomingBase), m_service.user, kFileObject);
   netlib.RemoveAccessRight(kSharedFolder, m_service.user, kShareObject);
   netlib.DelUser(m_service.user);
   for (const char16_t* share : {kSharedFolder, kSharedFolder, kSecurFolder, kSecurFolder}) netlib.RemoveSharedFolder(share);

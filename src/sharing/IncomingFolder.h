@@ -31,6 +31,7 @@ class IncomingFolder {
   static constexpr int kSwitched = 0;
   static constexpr int kNotConfirmed = 1;
   static constexpr int kLinkFailed = 2;
+  static constexpr int kFolderIsLink = 3;
 
   IncomingFolder(Program& program, TfrmMain& form);
   ~IncomingFolder();
@@ -38,6 +39,11 @@ class IncomingFolder {
   int SetIncomingState(bool on);
   int ShareIncomingFolder();
   int UnshareIncomingFolder();
+
+  // Whether the folder is a junction, symbolic link or mount point: sharing it would hand the
+  // peers, and the rights pass, whatever it points to.
+  static bool IsLink(const FileSystem& files, const std::u16string& folder);
+  static std::string LinkRefusal(const SystemText& text, const std::u16string& folder);
 
   const ServiceAccount& Service() const { return m_service; }
   RightsPropagation& Rights() { return m_rights; }

@@ -23,13 +23,15 @@ class IncomingLocation {
   // Openincomingfolder1 / Opensharedfolder1.
   void Opensharedfolder1Click();
   // The chosen folder, or "" when cancelled or when the item is no file-system folder.
-  std::string BrowseForFolder(WindowHandle owner, const std::string& initialFolder);
-  static int BrowseCallback(BrowseDialog& dialog, BrowseEvent event, const std::optional<std::string>& selectedPath,
-                            const std::string& initialFolder);
+  std::u16string BrowseForFolder(WindowHandle owner, const std::u16string& initialFolder);
+  static int BrowseCallback(BrowseDialog& dialog, BrowseEvent event, const std::optional<std::u16string>& selectedPath,
+                            const std::u16string& initialFolder);
 
  private:
   // Creates the incoming folder (one level) when it is not there; a failure is not reported.
-  std::string EnsureIncomingFolder();
+  std::u16string EnsureIncomingFolder();
+  // Takes the chosen folder while sharing is off; the text to show the user when it cannot.
+  std::optional<std::string> ChangeTo(const std::u16string& chosen);
 
   Program& m_program;
   TfrmMain& m_form;

@@ -2,6 +2,7 @@
 
 #include "app/DebugLog.h"
 #include "os/FileSystem.h"
+#include "os/SystemText.h"
 #include "os/Text.h"
 #include "outside/Netlib.h"
 #include "sharing/SharingNames.h"
@@ -9,8 +10,20 @@
 
 namespace pontiro {
 
-RightsPropagation::RightsPropagation(FileSystem& files, UiPlatform& ui, DebugLog& log, Netlib& netlib)
+namespace {
+
+// A name that joins onto its folder as one more level, and nothing else.
+bool IsPlainName(std::u16string_view name) {
+  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"\\/:", 0) == std::u16string_view::npos &&
+         name.find(u'\0') == std::u16string_view::npos;
+}
+
+}  // namespace
+
+RightsPropagation::RightsPropagation(FileSystem& files, const SystemText& text, UiPlatform& ui, DebugLog& log,
+                                     Netlib& netlib)
     : m_files(files),
+      m_text(text),
       m_ui(ui),
       m_log(log),
       m_netlib(netlib),
@@ -22,13 +35,13 @@ RightsPropagation::~RightsPropagation() {
   StopChangeSecurity();
 }
 
-void RightsPropagation::SetWatch(const std::string& watchPath, const std::u16string& rightUser) {
+void RightsPropagation::SetWatch(const std::u16string& watchPath, const std::u16string& rightUser) {
   std::lock_guard lock(m_watchMutex);
   g_szWatchPath = watchPath;
   g_wszRightUser = rightUser;
 }
 
-std::string RightsPropagation::WatchPath() const {
+std::u16string RightsPropagation::WatchPath() const {
   std::lock_guard lock(m_watchMutex);
   return g_szWatchPath;
 }
@@ -65,15 +78,16 @@ void RightsPropagation::JoinChangeSecurity() {
   if (g_hdChangeSecurity.joinable()) g_hdChangeSecurity.join();
 }
 
-int RightsPropagation::FolderWatchThread(const std::string& folder, std::stop_token stop) {
+int RightsPropagation::FolderWatchThread(const std::u16string& folder, std::stop_token stop) {
   if (folder.empty()) return kNoFolder;
-  m_log.WriteDebugLog("Hooking " + folder);
+  const std::string shown = AnsiForDisplay(m_text, folder);
+  m_log.WriteDebugLog("Hooking " + shown);
   while (!stop.stop_requested()) {
     // A new notification each round: a change between two rounds fires none of its own.
     const std::unique_ptr<ChangeNotification> notification = m_files.WatchNameChanges(folder);
     if (!notification) return kNoNotification;
     if (!notification->Wait(stop)) break;
-    m_log.WriteDebugLog(folder + " has been changed.");
+    m_log.WriteDebugLog(shown + " has been changed.");
     // The timer belongs to the user-interface thread: the restart is done there.
     m_ui.Post([this, alive = std::weak_ptr<bool>(m_alive)] {
       if (const auto living = alive.lock(); living && *living) RestartQuietPeriod();
@@ -100,26 +114,34 @@ void RightsPropagation::tmrFolkChangeSecurityThreadTimer() {
 }
 
 int RightsPropagation::ChangeSecurityThread(std::stop_token stop) {
-  const std::string watchPath = WatchPath();
+  const std::u16string watchPath = WatchPath();
   const std::u16string account = RightUser();
-  m_log.WriteDebugLog("Set right to " + watchPath + " with user " + NarrowText(account));
+  m_log.WriteDebugLog("Set right to " + AnsiForDisplay(m_text, watchPath) + " with user " + AnsiForDisplay(m_text, account));
   GrantRightsRecursive(watchPath, account, stop);
   return 0;
 }
 
-bool RightsPropagation::GrantRightsRecursive(const std::string& folder, const std::u16string& account,
+bool RightsPropagation::GrantRightsRecursive(const std::u16string& folder, const std::u16string& account,
                                              std::stop_token stop) {
-  const auto entries = m_files.ListDirectory(folder + "*.*");
+  const auto entries = m_files.ListDirectory(folder + u"*.*");
   if (!entries) return true;  // a folder that cannot be listed is skipped
   for (const DirectoryEntry& entry : *entries) {
     if (stop.stop_requested()) return false;
-    if (entry.name == "." || entry.name == "..") continue;
-    const std::string path = folder + entry.name;
-    m_log.WriteDebugLog(path);
-    m_netlib.AddAccessRight(WideText(path), account, kFileObject);
-    // Only a plain folder is entered: hidden, system, read-only or reparse-point folders get
-    // their own right and keep their contents to themselves.
-    if (entry.attributes == kAttributeDirectory && !GrantRightsRecursive(path + "\\", account, stop)) return false;
+    if (entry.name == u"." || entry.name == u"..") continue;
+    if (!IsPlainName(entry.name)) {
+      m_log.WriteDebugLog("Skipped, not a plain name: " + EscapedForLog(entry.name));
+      continue;
+    }
+    const std::u16string path = folder + entry.name;
+    if (entry.attributes & kAttributeReparsePoint) {
+      m_log.WriteDebugLog("Skipped, a link: " + AnsiForDisplay(m_text, path));
+      continue;
+    }
+    m_log.WriteDebugLog(AnsiForDisplay(m_text, path));
+    m_netlib.AddAccessRight(path, account, kFileObject);
+    // Only a plain folder is entered: hidden, system or read-only folders get their own right and
+    // keep their contents to themselves.
+    if (entry.attributes == kAttributeDirectory && !GrantRightsRecursive(path + u"\\", account, stop)) return false;
   }
   return true;
 }

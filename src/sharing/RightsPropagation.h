@@ -18,6 +18,7 @@ namespace pontiro {
 class DebugLog;
 class FileSystem;
 class Netlib;
+class SystemText;
 class UiPlatform;
 
 class RightsPropagation {
@@ -26,7 +27,7 @@ class RightsPropagation {
   static constexpr int kNoFolder = 1;
   static constexpr int kNoNotification = 2;
 
-  RightsPropagation(FileSystem& files, UiPlatform& ui, DebugLog& log, Netlib& netlib);
+  RightsPropagation(FileSystem& files, const SystemText& text, UiPlatform& ui, DebugLog& log, Netlib& netlib);
   // Stops both threads and waits for them.
   ~RightsPropagation();
   RightsPropagation(const RightsPropagation&) = delete;
@@ -34,8 +35,8 @@ class RightsPropagation {
 
   // g_szWatchPath (the folder path followed by "\") and g_wszRightUser, replaced at each
   // switch-on on whichever thread switches; each thread works on the copies it took.
-  void SetWatch(const std::string& watchPath, const std::u16string& rightUser);
-  std::string WatchPath() const;
+  void SetWatch(const std::u16string& watchPath, const std::u16string& rightUser);
+  std::u16string WatchPath() const;
   std::u16string RightUser() const;
 
   // Stops the running watcher, if any, then starts a new one on the watch path (g_hdFolderWatch).
@@ -49,13 +50,15 @@ class RightsPropagation {
   int FolderWatchExitCode() const { return m_watchExitCode; }
 
   // The thread routines and the timer's handler, callable by a test one at a time.
-  int FolderWatchThread(const std::string& folder, std::stop_token stop);
+  int FolderWatchThread(const std::u16string& folder, std::stop_token stop);
   void RestartQuietPeriod();
   void tmrFolkChangeSecurityThreadTimer();
   int ChangeSecurityThread(std::stop_token stop);
   // Grants the right on every entry below the folder (ending in "\"), pre-order; folders whose
-  // attribute word is more than the directory bit are not entered. False when it was stopped.
-  bool GrantRightsRecursive(const std::string& folder, const std::u16string& account, std::stop_token stop = {});
+  // attribute word is more than the directory bit are not entered. Whoever writes into the folder
+  // chooses its names, so a listed name that could step out of it ("..", one holding a separator)
+  // and a link (whose grant would land elsewhere) get nothing. False when it was stopped.
+  bool GrantRightsRecursive(const std::u16string& folder, const std::u16string& account, std::stop_token stop = {});
 
   Timer& QuietTimer() { return tmrFolkChangeSecurityThread; }
   // Waits until the running pass has ended.
@@ -64,11 +67,12 @@ class RightsPropagation {
 
  private:
   FileSystem& m_files;
+  const SystemText& m_text;
   UiPlatform& m_ui;
   DebugLog& m_log;
   Netlib& m_netlib;
   mutable std::mutex m_watchMutex;
-  std::string g_szWatchPath;
+  std::u16string g_szWatchPath;
   std::u16string g_wszRightUser;
   // Posted restarts check it, so that none runs after the object is gone.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -12,8 +12,8 @@ inline constexpr const char16_t* kSecurFolder = u"tnSecurFolder$";
 inline constexpr const char16_t* kEveryone = u"Everyone";
 // The service account every PC running the program shares.
 inline constexpr const char16_t* kServiceAccount = u"tnNetUser";
-inline constexpr const char* kIncomingFolderName = "\\PontiroIncoming";
-inline constexpr const char* kLockFileName = "\\lock.ini";
+inline constexpr const char16_t* kIncomingFolderName = u"\\PontiroIncoming";
+inline constexpr const char16_t* kLockFileName = u"\\lock.ini";
 
 // Object kinds of the rights calls.
 inline constexpr uint32_t kFileObject = 1;
@@ -21,6 +21,6 @@ inline constexpr uint32_t kShareObject = 5;
 
 // The incoming folder inside its base, joined as texts: a base ending in "\" (the program's
 // folder, a drive root) gives two backslashes in a row, and the path is used as it stands.
-inline std::string IncomingFolderPath(const std::string& incomingBase) { return incomingBase + kIncomingFolderName; }
+inline std::u16string IncomingFolderPath(const std::u16string& incomingBase) { return incomingBase + kIncomingFolderName; }
 
 }  // namespace pontiro

@@ -98,9 +98,10 @@ void TfrmUseAccount::FormCreate() {
   ConfigFile& config = m_program.Config();
   const std::string user = config.ReadString("USER_DEFINED_USER", "");
   eUser.SetText(user);
-  if (!user.empty()) FUserName = WideText(user + kAccountSuffix);
+  const SystemText& text = m_program.Platform().text;
+  if (!user.empty()) FUserName = text.FromAnsi(user + kAccountSuffix);
   const std::string password = ReadPassword(m_program.Platform().secrets, config.ReadString("USER_DEFINED_PASS", ""));
-  FPassword = WideText(password);
+  FPassword = text.FromAnsi(password);
   ePass.SetText(password);
   if (config.ReadBool("USER_DEFINED_PUBLIC", true)) {
     cbPublic.SetChecked(true);
@@ -167,8 +168,10 @@ void TfrmUseAccount::KvButtonTx3Click() {
     }
     Netlib& netlib = m_program.NetworkLibrary();
     if (!FUserName.empty()) netlib.DelUser(FUserName);
-    FUserName = WideText(eUser.Text() + kAccountSuffix);
-    FPassword = WideText(ePass.Text());
+    // Typed in the ANSI code page; the account is made of the same characters the peers will type.
+    const SystemText& text = m_program.Platform().text;
+    FUserName = text.FromAnsi(eUser.Text() + kAccountSuffix);
+    FPassword = text.FromAnsi(ePass.Text());
     netlib.DelUser(FUserName);
     if (netlib.AddUser(FUserName, FPassword) == kPasswordPolicyRefused) {
       App().Messages().Show(
@@ -188,14 +191,14 @@ void TfrmUseAccount::KvButtonTx3Click() {
 }
 
 void TfrmUseAccount::Label5Click() {
-  m_program.Platform().shell.Execute(0, "open", m_program.ProgramFolder() + "XPHome\\Sharing.htm");
+  m_program.Platform().shell.Execute(0, "open", m_program.ProgramFolder() + u"XPHome\\Sharing.htm");
 }
 
 void TfrmUseAccount::FormDestroy() {
   if (FUserName.empty()) return;
   Netlib& netlib = m_program.NetworkLibrary();
   if (!netlib.Loaded()) return;
-  netlib.RemoveAccessRight(WideText(IncomingFolderPath(m_program.frmMain().incomingBase)), kServiceAccount, kFileObject);
+  netlib.RemoveAccessRight(IncomingFolderPath(m_program.frmMain().incomingBase), kServiceAccount, kFileObject);
   netlib.DelUser(FUserName);
 }
 

@@ -20,9 +20,9 @@ class KvBrick : public KvCustomControl {
   void ShowDisabled() override { ShowBitmap(2); }
   bool WantsDoubleClicks() const override { return true; }
 
-  bool LoadBitmapA(const FileSystem& files, const std::string& folder, const std::string& normal,
+  bool LoadBitmapA(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& normal,
                    const std::string& focused, const std::string& disabled) {
-    return m_appearance.Load(files, folder, normal, focused, disabled);
+    return m_appearance.Load(files, text, folder, normal, focused, disabled);
   }
 
  private:

@@ -24,9 +24,9 @@ class KvButton : public KvCustomControl {
   void Click() override;
   void KeyPress(char& key) override;
 
-  bool LoadBitmapA(const FileSystem& files, const std::string& folder, const std::string& raised,
+  bool LoadBitmapA(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& raised,
                    const std::string& sunken, const std::string& focused, const std::string& disabled) {
-    return m_appearance.Load(files, folder, raised, sunken, focused, disabled);
+    return m_appearance.Load(files, text, folder, raised, sunken, focused, disabled);
   }
 
  private:

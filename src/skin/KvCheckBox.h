@@ -34,17 +34,17 @@ class KvCheckBox : public KvCustomControl {
   void Click() override;
   void KeyPress(char& key) override;
 
-  bool LoadChecked(const FileSystem& files, const std::string& folder, const std::string& raised,
+  bool LoadChecked(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& raised,
                    const std::string& sunken, const std::string& focused, const std::string& disabled) {
-    return m_appearance.Check().Load(files, folder, raised, sunken, focused, disabled);
+    return m_appearance.Check().Load(files, text, folder, raised, sunken, focused, disabled);
   }
-  bool LoadUnchecked(const FileSystem& files, const std::string& folder, const std::string& raised,
+  bool LoadUnchecked(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& raised,
                      const std::string& sunken, const std::string& focused, const std::string& disabled) {
-    return m_appearance.Uncheck().Load(files, folder, raised, sunken, focused, disabled);
+    return m_appearance.Uncheck().Load(files, text, folder, raised, sunken, focused, disabled);
   }
-  bool LoadGrayed(const FileSystem& files, const std::string& folder, const std::string& raised,
+  bool LoadGrayed(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& raised,
                   const std::string& sunken, const std::string& focused, const std::string& disabled) {
-    return m_appearance.Gray().Load(files, folder, raised, sunken, focused, disabled);
+    return m_appearance.Gray().Load(files, text, folder, raised, sunken, focused, disabled);
   }
 
  protected:

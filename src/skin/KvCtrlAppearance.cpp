@@ -33,7 +33,7 @@ void KvCtrlAppearance::CopyFrom(const KvCtrlAppearance& other, int count) {
   for (int i = 0; i < count; ++i) Set(pictures[i], i);
 }
 
-bool KvCtrlAppearance::LoadStates(const FileSystem& files, const std::string& folder,
+bool KvCtrlAppearance::LoadStates(const FileSystem& files, const SystemText& text, const std::string& folder,
                                   std::initializer_list<const std::string*> names) {
   if (folder.empty()) throw std::out_of_range("Range check error");
   const std::string prefix = (folder.back() == '\\' || folder.back() == ':') ? folder : folder + "\\";
@@ -41,8 +41,9 @@ bool KvCtrlAppearance::LoadStates(const FileSystem& files, const std::string& fo
   for (const std::string* name : names) {
     loaded.emplace_back();
     if (name->empty()) continue;
+    // The folder and names are ANSI texts; the file system takes them through the system's conversion.
     const std::string path = prefix + *name;
-    const std::optional<std::string> data = files.ReadFile(path);
+    const std::optional<std::string> data = files.ReadFile(text.FromAnsi(path));
     if (!data) throw PictureLoadError("Cannot open file \"" + path + "\"");
     loaded.back() = Bitmap::FromBmp(std::span(reinterpret_cast<const uint8_t*>(data->data()), data->size()));
     if (!loaded.back()) throw PictureLoadError("Bitmap image is not valid");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "os/FileSystem.h"
+#include "os/SystemText.h"
 #include "ui/Bitmap.h"
 
 namespace pontiro {
@@ -43,7 +44,7 @@ class KvCtrlAppearance {
   // Loads one file per state from `base`, in order. Reads every named file first; only when
   // all could be read do the pictures change. An empty name keeps its state's picture. An empty
   // folder throws std::out_of_range ("Range check error"), an unreadable file PictureLoadError.
-  bool LoadStates(const FileSystem& files, const std::string& folder, std::initializer_list<const std::string*> names);
+  bool LoadStates(const FileSystem& files, const SystemText& text, const std::string& folder, std::initializer_list<const std::string*> names);
 
  private:
   KvCustomControl& m_control;

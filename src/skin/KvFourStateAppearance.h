@@ -22,9 +22,9 @@ class KvFourStateAppearance : public KvCtrlAppearance {
 
   // Copies the other appearance's four pictures, raised first.
   void Assign(const KvFourStateAppearance& other) { CopyFrom(other, 4); }
-  bool Load(const FileSystem& files, const std::string& folder, const std::string& raised, const std::string& sunken,
+  bool Load(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& raised, const std::string& sunken,
             const std::string& focused, const std::string& disabled) {
-    return LoadStates(files, folder, {&raised, &sunken, &focused, &disabled});
+    return LoadStates(files, text, folder, {&raised, &sunken, &focused, &disabled});
   }
 };
 

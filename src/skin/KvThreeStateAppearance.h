@@ -20,9 +20,9 @@ class KvThreeStateAppearance : public KvCtrlAppearance {
 
   // Copies normal, focused, disabled, in that order.
   void Assign(const KvThreeStateAppearance& other) { CopyFrom(other, 3); }
-  bool Load(const FileSystem& files, const std::string& folder, const std::string& normal, const std::string& focused,
+  bool Load(const FileSystem& files, const SystemText& text, const std::string& folder, const std::string& normal, const std::string& focused,
             const std::string& disabled) {
-    return LoadStates(files, folder, {&normal, &focused, &disabled});
+    return LoadStates(files, text, folder, {&normal, &focused, &disabled});
   }
 };
 

@@ -22,7 +22,7 @@ TEST_F(CaptionsTest, CharacterSetFollowsTheLanguageName) {
     if (c.installed)
       FakeLanguageLibrary::Install(process.libraries, machine.files, kFolder, c.name, {});
     else
-      machine.files.DeleteFile(std::string(kFolder) + "KvMultiLang.dll");
+      machine.files.DeleteFile(std::u16string(kFolder) + u"KvMultiLang.dll");
     Start();
     EXPECT_EQ(frmMain().GetFont().charset, c.charset) << c.name.value_or("(none)");
     EXPECT_EQ(frmMain().GetFont().name, "Arial");
@@ -42,7 +42,7 @@ TEST_F(CaptionsTest, MenuCaptionsAreTranslated) {
   Start();
   const std::pair<const char*, std::string> expected[] = {
       {"Connect2", "J-Connect"}, {"Incomingfolder1", "J-Incoming"}, {"Enableincomingfolder1", "J-Enable"},
-      {"Openincomingfolder1", "J-Open"}, {"Changeincomingfolder1", std::string("J-Change ") + kFolder}, {"Exit2", "J-Exit"}};
+      {"Openincomingfolder1", "J-Open"}, {"Changeincomingfolder1", "J-Change " + U8(kFolder)}, {"Exit2", "J-Exit"}};
   for (const auto& [name, caption] : expected) EXPECT_EQ(frmMain().FindMenuItem(name)->Caption(), caption) << name;
 }
 

@@ -7,14 +7,14 @@
 namespace pontiro {
 namespace {
 
-constexpr const char* kPath = "C:\\Pontiro\\Pontiro.ini";
+constexpr const char16_t* kPath = u"C:\\Pontiro\\Pontiro.ini";
 
 class ConfigFileTest : public ::testing::Test {
  protected:
-  ConfigFileTest() { machine.files.CreateDirectories("C:\\Pontiro"); }
+  ConfigFileTest() { machine.files.CreateDirectories(u"C:\\Pontiro"); }
   void Store(const std::string& key, const std::string& value) { machine.profiles.WriteString(kPath, "SYSTEM", key, value); }
   HeadlessMachine machine;
-  ConfigFile config{machine.profiles, kPath};
+  ConfigFile config{machine.profiles, machine.text, kPath};
 };
 
 TEST(ProfileIntegerTest, ReadsDecimalAndHexadecimalTexts) {
@@ -63,7 +63,7 @@ TEST_F(ConfigFileTest, WritesReachTheFileAtOnceAsText) {
 }
 
 TEST_F(ConfigFileTest, RefusedWriteRaisesTheDocumentedError) {
-  machine.files.SetReadOnly("C:\\Pontiro", true);
+  machine.files.SetReadOnly(u"C:\\Pontiro", true);
   try {
     config.WriteInteger("NTEContext0", 3);
     FAIL() << "no error";

@@ -8,12 +8,12 @@
 namespace pontiro {
 namespace {
 
-constexpr const char* kFolder = "C:\\Pontiro\\";
-constexpr const char* kLog = "C:\\Pontiro\\debug.log";
+constexpr const char16_t* kFolder = u"C:\\Pontiro\\";
+constexpr const char16_t* kLog = u"C:\\Pontiro\\debug.log";
 
 class DebugLogTest : public ::testing::Test {
  protected:
-  DebugLogTest() { machine.files.CreateDirectories("C:\\Pontiro"); }
+  DebugLogTest() { machine.files.CreateDirectories(u"C:\\Pontiro"); }
   HeadlessMachine machine;
   DebugLog log{machine.files, machine.clock, kFolder};
 };
@@ -54,7 +54,7 @@ TEST_F(DebugLogTest, AppendsToAnExistingFileAndUsesTheTimeOfEachLine) {
 }
 
 TEST_F(DebugLogTest, UnwritableFileDropsTheLineQuietly) {
-  machine.files.SetReadOnly("C:\\Pontiro", true);
+  machine.files.SetReadOnly(u"C:\\Pontiro", true);
   log.Enable();
   log.WriteDebugLog("lost");
   EXPECT_FALSE(machine.files.FileExists(kLog));

@@ -13,8 +13,8 @@ namespace {
 
 TEST(DebugLogThreadTest, LinesFromSeveralThreadsNeverInterleave) {
   HeadlessMachine machine;
-  machine.files.CreateDirectories("C:\\Pontiro");
-  DebugLog log(machine.files, machine.clock, "C:\\Pontiro\\");
+  machine.files.CreateDirectories(u"C:\\Pontiro");
+  DebugLog log(machine.files, machine.clock, u"C:\\Pontiro\\");
   log.Enable();
   constexpr int kThreads = 4, kLines = 200;
   {
@@ -24,7 +24,7 @@ TEST(DebugLogThreadTest, LinesFromSeveralThreadsNeverInterleave) {
         for (int i = 0; i < kLines; ++i) log.WriteDebugLog("thread " + std::to_string(t) + " line " + std::to_string(i));
       });
   }
-  std::istringstream lines(*machine.files.ReadFile("C:\\Pontiro\\debug.log"));
+  std::istringstream lines(*machine.files.ReadFile(u"C:\\Pontiro\\debug.log"));
   std::vector<int> next(kThreads, 0);
   std::string line;
   int count = 0;

@@ -18,7 +18,7 @@ TEST_F(StartupTest, StartPutsTheIconUpAndKeepsTheProgramRunning) {
   Start();
   EXPECT_FALSE(process.ui.Quitting());
   ASSERT_EQ(machine.notifyArea.Icons().size(), 1u);
-  EXPECT_EQ(machine.notifyArea.IconFile(machine.notifyArea.Icons()[0].icon), std::string(kFolder) + "Res\\net_d.ico");
+  EXPECT_EQ(machine.notifyArea.IconFile(machine.notifyArea.Icons()[0].icon), std::u16string(kFolder) + u"Res\\net_d.ico");
   EXPECT_EQ(frmMain().computerName, "PONTIRO-PC");
   EXPECT_EQ(frmMain().Bounds().Width(), 0);
   EXPECT_EQ(frmMain().Bounds().Height(), 0);
@@ -85,7 +85,7 @@ TEST_F(StartupTest, AdministratorTokenFailureCountsAsNoAdministrator) {
 }
 
 TEST_F(StartupTest, MissingNetworkLibraryIsReportedAndNothingElseHappens) {
-  machine.files.DeleteFile(std::string(kFolder) + "KvNetlib.dll");
+  machine.files.DeleteFile(std::u16string(kFolder) + u"KvNetlib.dll");
   Start();
   const auto shown = process.messageBoxes.Shown();
   ASSERT_EQ(shown.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(StartupTest, MissingNetworkLibraryIsReportedAndNothingElseHappens) {
 TEST_F(StartupTest, NetworkLibraryIsLoadedFromTheProgramFolderOnly) {
   Start();
   EXPECT_THAT(process.libraries.Loads(),
-              ElementsAre(std::string(kFolder) + "KvMultiLang.dll", std::string(kFolder) + "KvNetlib.dll"));
+              ElementsAre(std::u16string(kFolder) + u"KvMultiLang.dll", std::u16string(kFolder) + u"KvNetlib.dll"));
 }
 
 TEST_F(StartupTest, TheDebugLogSaysWhichBuildOfTheNetworkLibraryRuns) {
@@ -116,13 +116,13 @@ TEST_F(StartupTest, TheDebugLogSaysWhichBuildOfTheNetworkLibraryRuns) {
   for (const Case& c : cases) {
     HeadlessMachine otherMachine;
     HeadlessProcess p(otherMachine);
-    p.system.modulePath = std::string(kFolder) + "Pontiro.exe";
+    p.system.modulePath = std::u16string(kFolder) + u"Pontiro.exe";
     p.system.arguments = {"-DEBUG"};
     otherMachine.files.CreateDirectories(kFolder);
-    otherMachine.files.WriteFile(std::string(kFolder) + "KvNetlib.dll", "MZ");
+    otherMachine.files.WriteFile(std::u16string(kFolder) + u"KvNetlib.dll", "MZ");
     p.libraries.Register("KvNetlib.dll", {}, c.description);
     Program program(p.services);  // no icons here: start-up stops right after the library
-    const std::string log = otherMachine.files.ReadFile(std::string(kFolder) + "debug.log").value_or("");
+    const std::string log = otherMachine.files.ReadFile(std::u16string(kFolder) + u"debug.log").value_or("");
     EXPECT_NE(log.find(": " + c.line + "\r\n"), std::string::npos) << log;
   }
 }
@@ -147,7 +147,7 @@ TEST_F(StartupTest, DebugSwitchIsFoundInAnyArgumentInAnyCase) {
     HeadlessMachine otherMachine;
     HeadlessProcess p(otherMachine);
     p.system.arguments = c.arguments;
-    if (!c.modulePath.empty()) p.system.modulePath = c.modulePath;
+    if (!c.modulePath.empty()) p.system.modulePath = W(c.modulePath);
     Program program(p.services);  // no network library here: start-up ends early, after the switch
     EXPECT_EQ(program.Log().Enabled(), c.logging) << ::testing::PrintToString(c.arguments) << c.modulePath;
   }
@@ -176,14 +176,14 @@ TEST_F(StartupTest, IncomingBaseComesFromTheConfigurationWhenTheFolderExists) {
   };
   const Case cases[] = {
       {"D:\\Shared", true, "D:\\Shared"},
-      {"D:\\Gone", false, kFolder},
-      {"", false, kFolder},
+      {"D:\\Gone", false, U8(kFolder)},
+      {"", false, U8(kFolder)},
   };
   for (const Case& c : cases) {
-    if (c.exists) machine.files.CreateDirectories(c.configured);
+    if (c.exists) machine.files.CreateDirectories(W(c.configured));
     WriteConfig({"[SYSTEM]", "IncomingFolder=" + c.configured});
     Start();
-    EXPECT_EQ(frmMain().incomingBase, c.expected);
+    EXPECT_EQ(frmMain().incomingBase, W(c.expected));
     EXPECT_EQ(frmMain().FindMenuItem("Changeincomingfolder1")->Caption(), "Change incoming folder: " + c.expected);
     Exit();
   }
@@ -209,7 +209,7 @@ TEST_F(StartupTest, FirewallStateIsSavedAndRestoredOnlyOnMediaCenter) {
 }
 
 TEST_F(StartupTest, AnErrorInsideStartUpIsShownAndSkipsTheRemainingSteps) {
-  machine.files.DeleteFile(std::string(kFolder) + "Res\\net_d.ico");
+  machine.files.DeleteFile(std::u16string(kFolder) + u"Res\\net_d.ico");
   WriteConfig({"[SYSTEM]", "NTEContext0=5"});
   Start();
   const auto shown = process.messageBoxes.Shown();

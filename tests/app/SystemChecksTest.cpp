@@ -24,8 +24,8 @@ TEST(SystemChecksTest, EditionsAndFamiliesFollowVersionSuiteAndMetric) {
   };
   for (const Case& c : cases) {
     HeadlessMachine machine;
-    machine.files.CreateDirectories("C:\\P");
-    DebugLog log(machine.files, machine.clock, "C:\\P\\");
+    machine.files.CreateDirectories(u"C:\\P");
+    DebugLog log(machine.files, machine.clock, u"C:\\P\\");
     log.Enable();
     HeadlessSystemInfo system;
     system.version = c.version;
@@ -34,7 +34,7 @@ TEST(SystemChecksTest, EditionsAndFamiliesFollowVersionSuiteAndMetric) {
     EXPECT_EQ(IsVistaOrLater(system), c.vista) << c.name;
     EXPECT_EQ(IsXpMediaCenter(system), c.mediaCenterEdition) << c.name;
     EXPECT_EQ(IsXpHomeEdition(system, log), c.home) << c.name;
-    EXPECT_EQ(machine.files.ReadFile("C:\\P\\debug.log").value_or("").find("Is Home Edition...") != std::string::npos,
+    EXPECT_EQ(machine.files.ReadFile(u"C:\\P\\debug.log").value_or("").find("Is Home Edition...") != std::string::npos,
               c.home)
         << c.name;
   }

@@ -15,7 +15,7 @@ class TrayTest : public ProgramTest {
  protected:
   void SetUp() override { Start(); }
   uint32_t TaskbarCreated() { return process.ui.RegisterWindowMessage("TaskbarCreated"); }
-  std::string IconFileShown() { return machine.notifyArea.IconFile(machine.notifyArea.Icons().at(0).icon); }
+  std::u16string IconFileShown() { return machine.notifyArea.IconFile(machine.notifyArea.Icons().at(0).icon); }
 };
 
 TEST_F(TrayTest, IconRecordCarriesTheDocumentedFields) {
@@ -62,7 +62,7 @@ TEST_F(TrayTest, SetTrayIconSwitchesThePictureByState) {
   };
   for (const Case& c : {Case{1, "Res\\net.ico"}, Case{7, "Res\\net.ico"}, Case{0, "Res\\net_d.ico"}, Case{-1, "Res\\net_d.ico"}}) {
     frmMain().SetTrayIcon(c.state);
-    EXPECT_EQ(IconFileShown(), std::string(kFolder) + c.file) << c.state;
+    EXPECT_EQ(IconFileShown(), kFolder + W(c.file)) << c.state;
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(TrayTest, ShellRestartBringsTheIconBackWithThePictureOfTheIncomingState) 
     machine.notifyArea.RestartTaskbar();
     SendToMain(TaskbarCreated(), 0, 0);
     ASSERT_EQ(machine.notifyArea.Icons().size(), 1u);
-    EXPECT_EQ(IconFileShown(), std::string(kFolder) + (enabled ? "Res\\net.ico" : "Res\\net_d.ico"));
+    EXPECT_EQ(IconFileShown(), std::u16string(kFolder) + (enabled ? u"Res\\net.ico" : u"Res\\net_d.ico"));
   }
 }
 

@@ -276,3 +276,25 @@ LAB
   [ "${1:-}" = cable ] && echo "option timings cable" >>"$E2E_APP/KvNetlib.lab"
   return 0
 }
+
+# e2e_japanese_code_page: the programs of this world run with the Japanese code page (932 for
+# ANSI and OEM). Wine takes it from the locale, which is compiled here when the system lacks it.
+e2e_japanese_code_page() {
+  if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+    mkdir -p "$E2E_WORK/locale"
+    localedef -i ja_JP -f UTF-8 "$E2E_WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1 ||
+      e2e_fail "cannot compile the ja_JP.UTF-8 locale (the locales package brings its sources)"
+    export LOCPATH=$E2E_WORK/locale
+  fi
+  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+  # The server that is already running took the old locale: the world starts again under the new.
+  wine_env_stop_server
+  wine_env_start_server
+  [ "$(e2e_driver code-pages | tr -d '\r')" = "ansi=932 oem=932" ] ||
+    e2e_fail "Wine does not use the Japanese code page: $(e2e_driver code-pages)"
+}
+
+# e2e_granted: the objects of the journal's AddAccessRight calls for tnNetUser, one a line.
+e2e_granted() {
+  e2e_lines "$E2E_JOURNAL" | sed -n 's/^AddAccessRight("\(.*\)", "tnNetUser", 1) = .*$/\1/p'
+}

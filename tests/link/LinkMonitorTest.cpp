@@ -207,7 +207,7 @@ TEST_F(LinkMonitorTest, FailedReturnIsNotRetriedAndDoesNotEndTheMonitor) {
   Cycle();
   EXPECT_THAT(IncomingSwitches(), ElementsAre(false, true));
   EXPECT_FALSE(frmMain().resumePending);
-  EXPECT_THAT(ReadLog(), HasSubstr(std::string("Unable to write to ") + kConfigPath));
+  EXPECT_THAT(ReadLog(), HasSubstr("Unable to write to " + U8(kConfigPath)));
 
   lab->SetMedia(0, false);
   Cycle();

@@ -200,7 +200,7 @@ TEST_F(LinkPreparationTest, RefusedConfigurationWriteOnConnectShowsTheErrorThenT
   EXPECT_TRUE(Connect()) << "the link is in place, so the peers can be listed";
   const auto shown = process.messageBoxes.Shown();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, std::string("Unable to write to ") + kConfigPath);
+  EXPECT_EQ(shown[0].text, "Unable to write to " + U8(kConfigPath));
 }
 
 struct FirewallCase {

@@ -8,12 +8,12 @@
 namespace pontiro {
 namespace {
 
-constexpr const char* kFolder = "C:\\Pontiro\\";
-constexpr const char* kModule = "C:\\Pontiro\\Pontiro.exe";
+constexpr const char16_t* kFolder = u"C:\\Pontiro\\";
+constexpr const char16_t* kModule = u"C:\\Pontiro\\Pontiro.exe";
 
 class LanguageLibraryTest : public ::testing::Test {
  protected:
-  LanguageLibraryTest() { machine.files.CreateDirectories("C:\\Pontiro"); }
+  LanguageLibraryTest() { machine.files.CreateDirectories(u"C:\\Pontiro"); }
   HeadlessMachine machine;
   HeadlessLibraries libraries{machine.files};
   LanguageLibrary language{libraries};
@@ -24,7 +24,7 @@ TEST_F(LanguageLibraryTest, MissingLibraryKeepsEnglishAndNamesNoLanguage) {
   EXPECT_EQ(language.TranslateText("Connect"), "Connect");
   EXPECT_EQ(language.GetLanguageName(), std::nullopt);
   EXPECT_FALSE(language.IsJapanese());
-  EXPECT_THAT(libraries.Loads(), ::testing::ElementsAre("C:\\Pontiro\\KvMultiLang.dll"));
+  EXPECT_THAT(libraries.Loads(), ::testing::ElementsAre(u"C:\\Pontiro\\KvMultiLang.dll"));
 }
 
 TEST_F(LanguageLibraryTest, MissingEntryPointsAreReportedAsBitsAndFallBack) {

@@ -14,28 +14,28 @@ uint32_t KV_STDCALL OneAdapter() { return 1; }
 class NetlibTest : public ::testing::Test {
  protected:
   NetlibTest() {
-    machine.files.CreateDirectories("C:\\Pontiro");
-    machine.files.WriteFile("C:\\Pontiro\\KvNetlib.dll", "MZ");
+    machine.files.CreateDirectories(u"C:\\Pontiro");
+    machine.files.WriteFile(u"C:\\Pontiro\\KvNetlib.dll", "MZ");
     log.Enable();
   }
-  std::string Log() { return machine.files.ReadFile("C:\\Pontiro\\debug.log").value_or(""); }
+  std::string Log() { return machine.files.ReadFile(u"C:\\Pontiro\\debug.log").value_or(""); }
   HeadlessMachine machine;
   HeadlessLibraries libraries{machine.files};
-  DebugLog log{machine.files, machine.clock, "C:\\Pontiro\\"};
+  DebugLog log{machine.files, machine.clock, u"C:\\Pontiro\\"};
   Netlib netlib{libraries, log};
 };
 
 TEST_F(NetlibTest, LoadsOnlyFromTheGivenFolder) {
   libraries.Register("KvNetlib.dll", {});
-  machine.files.CreateDirectories("C:\\Other");
-  EXPECT_FALSE(netlib.Load("C:\\Other\\"));
-  EXPECT_TRUE(netlib.Load("C:\\Pontiro\\"));
-  EXPECT_THAT(libraries.Loads(), ::testing::ElementsAre("C:\\Other\\KvNetlib.dll", "C:\\Pontiro\\KvNetlib.dll"));
+  machine.files.CreateDirectories(u"C:\\Other");
+  EXPECT_FALSE(netlib.Load(u"C:\\Other\\"));
+  EXPECT_TRUE(netlib.Load(u"C:\\Pontiro\\"));
+  EXPECT_THAT(libraries.Loads(), ::testing::ElementsAre(u"C:\\Other\\KvNetlib.dll", u"C:\\Pontiro\\KvNetlib.dll"));
 }
 
 TEST_F(NetlibTest, EntryPointsAreLookedUpByNameInTheirFixedOrder) {
   libraries.Register("KvNetlib.dll", {});
-  ASSERT_TRUE(netlib.Load("C:\\Pontiro\\"));
+  ASSERT_TRUE(netlib.Load(u"C:\\Pontiro\\"));
   netlib.Bind();
   EXPECT_THAT(libraries.Lookups(),
               ::testing::ElementsAre("AddIP", "DeleteIP", "Ping", "GetConnectedNicCount", "GetNicStatus", "AddUser",
@@ -47,7 +47,7 @@ TEST_F(NetlibTest, EntryPointsAreLookedUpByNameInTheirFixedOrder) {
 
 TEST_F(NetlibTest, AbsentEntryPointsFailAsTheirCallersExpectAndAreLogged) {
   libraries.Register("KvNetlib.dll", {{"GetConnectedNicCount", reinterpret_cast<void*>(&OneAdapter)}});
-  ASSERT_TRUE(netlib.Load("C:\\Pontiro\\"));
+  ASSERT_TRUE(netlib.Load(u"C:\\Pontiro\\"));
   netlib.Bind();
   uint32_t context = 77;
   uint8_t firewall = 9;

@@ -54,7 +54,7 @@ TEST(BatchTextTest, TheThreeLinesCarryTargetPasswordAndUserAndTheLastHasNoLineEn
 
 class CommandRunnerLinkTest : public ProgramTest {
  protected:
-  const std::string kBatch = std::string(kFolder) + "or.bat";
+  const std::u16string kBatch = std::u16string(kFolder) + u"or.bat";
   CommandRunnerLink& Link() { return program().frmPCList().Runner(); }
 };
 

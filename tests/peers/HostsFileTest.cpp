@@ -12,11 +12,11 @@
 namespace pontiro {
 namespace {
 
-constexpr const char* kHosts = "C:\\WINDOWS\\system32\\drivers\\etc\\hosts";
+constexpr const char16_t* kHosts = u"C:\\WINDOWS\\system32\\drivers\\etc\\hosts";
 
 class HostsFileTest : public ::testing::Test {
  protected:
-  HostsFileTest() { files.CreateDirectories("C:\\WINDOWS\\system32\\drivers\\etc"); }
+  HostsFileTest() { files.CreateDirectories(u"C:\\WINDOWS\\system32\\drivers\\etc"); }
 
   void Update(const std::string& hostsText) { UpdateHostsFile(files, system, hostsText); }
   std::string Hosts() const { return files.ReadFile(kHosts).value_or("<missing>"); }
@@ -33,8 +33,8 @@ TEST(HostsLineTest, IsTheAddressTheNameAndTheMarkerSeparatedByTabs) {
 
 TEST_F(HostsFileTest, ThePathIsTheSystemDirectorysDriversEtcHosts) {
   EXPECT_EQ(HostsFilePath(system), kHosts);
-  system.systemDirectory = "D:\\" + std::string(270, 'x');  // does not fit the 260-character buffer
-  EXPECT_EQ(HostsFilePath(system), "");
+  system.systemDirectory = u"D:\\" + std::u16string(270, u'x');  // does not fit the 260-character buffer
+  EXPECT_EQ(HostsFilePath(system), u"");
   Update(FormatHostsLine("192.168.123.3", "PEER"));
   EXPECT_EQ(Hosts(), "<missing>");
 }
@@ -97,20 +97,20 @@ TEST_F(HostsFileTest, AFailedWriteLeavesTheFileByteForByteAsItWas) {
   };
   const Case cases[] = {
       {"read-only file", [](HeadlessFileSystem& fs) { fs.SetReadOnly(kHosts, true); }},
-      {"read-only folder", [](HeadlessFileSystem& fs) { fs.SetReadOnly("C:\\WINDOWS\\system32\\drivers\\etc", true); }},
+      {"read-only folder", [](HeadlessFileSystem& fs) { fs.SetReadOnly(u"C:\\WINDOWS\\system32\\drivers\\etc", true); }},
       // Room for the old file and a little more, but not for the new one beside it.
       {"full disk", [&](HeadlessFileSystem& fs) { fs.SetCapacity(old.size() + 30); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessFileSystem fresh;
-    fresh.CreateDirectories("C:\\WINDOWS\\system32\\drivers\\etc");
+    fresh.CreateDirectories(u"C:\\WINDOWS\\system32\\drivers\\etc");
     fresh.WriteFile(kHosts, old);
     c.breakIt(fresh);
     UpdateHostsFile(fresh, system, lines);
     EXPECT_EQ(fresh.ReadFile(kHosts), old);
     // Nothing is left lying beside it either.
-    const auto listing = fresh.ListDirectory("C:\\WINDOWS\\system32\\drivers\\etc\\*.*");
+    const auto listing = fresh.ListDirectory(u"C:\\WINDOWS\\system32\\drivers\\etc\\*.*");
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->size(), 3u);  // ".", ".." and hosts
   }

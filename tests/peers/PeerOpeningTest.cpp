@@ -80,7 +80,7 @@ class PeerOpeningTest : public ProgramTest {
 
   size_t shown = 0;
   std::vector<std::string> titles;
-  const std::string kBatch = std::string(kFolder) + "or.bat";
+  const std::u16string kBatch = std::u16string(kFolder) + u"or.bat";
 };
 
 std::vector<std::pair<std::string, std::string>> Deletions(const std::string& host) {
@@ -158,7 +158,7 @@ TEST_F(PeerOpeningTest, AWrongTypedPasswordIsToldAndNothingOpensButTheServiceAcc
   EXPECT_EQ(TagOf("PC-2"), 0u);
   // The service account's refusal does not stop the opening (XP: the shell opens it).
   ASSERT_EQ(Opened().size(), 1u);
-  EXPECT_EQ(Opened()[0].file, "\\\\PC-3\\tnSharedFolder$");
+  EXPECT_EQ(Opened()[0].file, u"\\\\PC-3\\tnSharedFolder$");
   EXPECT_EQ(Opened()[0].owner, program().frmPCList().Handle());
   EXPECT_EQ(Opened()[0].verb, "");
   EXPECT_EQ(TagOf("PC-3"), 1u | kMark);

@@ -14,9 +14,9 @@ namespace pontiro {
 
 class PeerSearchTest : public ProgramTest {
  protected:
-  static constexpr const char* kHosts = "C:\\WINDOWS\\system32\\drivers\\etc\\hosts";
+  static constexpr const char16_t* kHosts = u"C:\\WINDOWS\\system32\\drivers\\etc\\hosts";
 
-  PeerSearchTest() { machine.files.CreateDirectories("C:\\WINDOWS\\system32\\drivers\\etc"); }
+  PeerSearchTest() { machine.files.CreateDirectories(u"C:\\WINDOWS\\system32\\drivers\\etc"); }
 
   // Starts with -DEBUG on the scenario; this PC's link address is .2 unless told otherwise.
   void StartOn(const std::string& scenario, const std::string& ownAddress = "192.168.123.2") {

@@ -9,11 +9,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* kPath = "C:\\P\\p.ini";
+constexpr const char16_t* kPath = u"C:\\P\\p.ini";
 
 class HeadlessProfileFilesTest : public ::testing::Test {
  protected:
-  HeadlessProfileFilesTest() { machine.files.CreateDirectories("C:\\P"); }
+  HeadlessProfileFilesTest() { machine.files.CreateDirectories(u"C:\\P"); }
   void Put(const std::string& text) { machine.files.WriteFile(kPath, text); }
   std::string Read(const std::string& section, const std::string& key, size_t buffer = 2048) {
     return machine.profiles.ReadString(kPath, section, key, "<default>", buffer);
@@ -50,7 +50,7 @@ TEST_F(HeadlessProfileFilesTest, WritesKeepEveryOtherLine) {
 }
 
 TEST_F(HeadlessProfileFilesTest, WriteIntoAMissingFolderOrReadOnlyFileIsRefused) {
-  EXPECT_FALSE(machine.profiles.WriteString("C:\\Nowhere\\p.ini", "S", "k", "v"));
+  EXPECT_FALSE(machine.profiles.WriteString(u"C:\\Nowhere\\p.ini", "S", "k", "v"));
   Put("[S]\r\n");
   machine.files.SetReadOnly(kPath, true);
   EXPECT_FALSE(machine.profiles.WriteString(kPath, "S", "k", "v"));

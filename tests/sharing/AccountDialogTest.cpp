@@ -187,7 +187,7 @@ TEST_F(AccountDialogTest, XpHomeOnlyInformsAndLinksToTheHelpPage) {
   EXPECT_EQ(d.ShowModal(), ModalResult::Ok);
   ASSERT_EQ(process.shell.Executions().size(), 1u);
   EXPECT_EQ(process.shell.Executions()[0].verb, "open");
-  EXPECT_EQ(process.shell.Executions()[0].file, std::string(kFolder) + "XPHome\\Sharing.htm");
+  EXPECT_EQ(process.shell.Executions()[0].file, std::u16string(kFolder) + u"XPHome\\Sharing.htm");
   EXPECT_NE(ReadConfig().find("USER_DEFINED_PUBLIC=1"), std::string::npos);
   EXPECT_TRUE(Journal("AddUser").empty());
 }

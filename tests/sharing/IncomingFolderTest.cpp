@@ -45,7 +45,7 @@ class IncomingFolderTest : public ProgramTest {
 
   std::set<std::string> Entrants() const { return lab->WhoMayEnter(kIncoming); }
   std::optional<int32_t> ForceGuest() const { return machine.registry.Value(kLsa, "forceguest"); }
-  bool LockFileThere() const { return machine.files.FileExists(std::string(kIncoming) + "\\lock.ini"); }
+  bool LockFileThere() const { return machine.files.FileExists(W(kIncoming) + u"\\lock.ini"); }
   std::string Caption(const char* item) { return frmMain().FindMenuItem(item)->Caption(); }
 };
 
@@ -153,8 +153,8 @@ TEST_F(IncomingFolderTest, ACancelledDialogChangesNothingAndCallsNothing) {
 
 TEST_F(IncomingFolderTest, ALocationChangedWhileOffIsSharedUntilTheNextSwitchOn) {
   StartWithMonitorStopped();
-  machine.files.CreateDirectories("D:\\In");
-  process.shell.ScriptBrowse({}, "D:\\In");
+  machine.files.CreateDirectories(u"D:\\In");
+  process.shell.ScriptBrowse({}, u"D:\\In");
   frmMain().FindMenuItem("Changeincomingfolder1")->Click();
   EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", "D:\\In\\PontiroIncoming"}}));
   Enable("alice");
@@ -182,6 +182,95 @@ TEST_F(IncomingFolderTest, APulledCableSwitchesOffAndItsReturnSwitchesOnWithoutT
   EXPECT_EQ(Entrants(), (std::set<std::string>{"tnNetUser"}));
   EXPECT_NE(ReadLog().find("Resume incoming by timer....."), std::string::npos);
   EXPECT_EQ(Caption("Enableincomingfolder1"), "Disable incoming folder");
+}
+
+TEST_F(IncomingFolderTest, ABaseFolderOutsideASCIIIsSharedGrantedAndWatchedUnderItsRealName) {
+  struct Case {
+    bool japanese;
+    std::string configured;  // as the ANSI configuration file holds it
+    std::string base;        // the folder's real name
+  };
+  for (const Case& c : {Case{false, "C:\\\x80uro", "C:\\\u20ACuro"}, Case{true, "C:\\\x8B\xA4\x97\x4C", "C:\\\u5171\u6709"}}) {
+    if (c.japanese) machine.text.UseJapanese();
+    machine.files.CreateDirectories(W(c.base));
+    WriteConfig({"[SYSTEM]", "IncomingFolder=" + c.configured});
+    StartWithMonitorStopped();
+    const std::string folder = c.base + "\\PontiroIncoming";
+    EXPECT_EQ(frmMain().incomingBase, W(c.base));
+    EXPECT_EQ(Caption("Changeincomingfolder1"), "Change incoming folder: " + c.configured);
+    Enable();
+    EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", folder}}));
+    EXPECT_EQ(lab->WhoMayEnter(folder), (std::set<std::string>{"tnNetUser"}));
+    EXPECT_TRUE(machine.files.FileExists(W(folder) + u"\\lock.ini"));
+    EXPECT_EQ(frmMain().Incoming().Rights().WatchPath(), W(folder) + u"\\");
+    Exit();
+    EXPECT_TRUE(lab->LocalShares().empty());
+    EXPECT_TRUE(lab->RightHolders(folder, labnet::kFileObject).empty()) << c.base;
+  }
+}
+
+TEST_F(IncomingFolderTest, AnIncomingFolderThatIsALinkIsRefusedAndNothingChanges) {
+  machine.files.CreateDirectories(W(kIncoming));
+  machine.files.SetAttributes(W(kIncoming), kAttributeDirectory | kAttributeReparsePoint);
+  StartWithMonitorStopped();
+  const size_t calls = lab->Journal().size();
+  frmMain().FindMenuItem("Enableincomingfolder1")->Click();
+  ASSERT_EQ(process.messageBoxes.Shown().size(), 1u);
+  EXPECT_EQ(process.messageBoxes.Shown()[0].text,
+            "The incoming folder \"" + std::string(kIncoming) +
+                "\" is a link to another place. It is not shared; remove the link or choose another folder.");
+  EXPECT_FALSE(frmMain().incomingEnabled);
+  EXPECT_EQ(Caption("Enableincomingfolder1"), "Enable incoming folder");
+  EXPECT_EQ(lab->Journal().size(), calls);
+  EXPECT_FALSE(ForceGuest().has_value());
+  EXPECT_FALSE(LockFileThere());
+}
+
+TEST_F(IncomingFolderTest, ALockFileThatWasThereIsHeldButNeitherEmptiedNorDeleted) {
+  machine.files.CreateDirectories(W(kIncoming));
+  machine.files.WriteFile(W(kIncoming) + u"\\lock.ini", "someone else's");
+  StartWithMonitorStopped();
+  Enable();
+  EXPECT_TRUE(frmMain().Incoming().LockHeld());
+  EXPECT_TRUE(machine.files.Held(W(kIncoming) + u"\\lock.ini"));
+  Disable();
+  EXPECT_EQ(machine.files.ReadFile(W(kIncoming) + u"\\lock.ini"), "someone else's");
+
+  // A link in its place is not opened at all.
+  machine.files.SetAttributes(W(kIncoming) + u"\\lock.ini", kAttributeArchive | kAttributeReparsePoint);
+  Enable();
+  EXPECT_TRUE(frmMain().incomingEnabled);
+  EXPECT_FALSE(frmMain().Incoming().LockHeld());
+  EXPECT_EQ(machine.files.ReadFile(W(kIncoming) + u"\\lock.ini"), "someone else's");
+}
+
+TEST_F(IncomingFolderTest, ALocationChosenWhileTheCableCameBackIsRefusedAndEverythingStaysOnOneFolder) {
+  StartWithMonitorStopped();
+  Enable();
+  LinkMonitor& monitor = frmMain().Link().Monitor();
+  lab->SetMedia(0, false);
+  monitor.CheckNicStatusCycle();
+  process.ui.ProcessPosted();
+  ASSERT_TRUE(frmMain().resumePending);
+
+  machine.files.CreateDirectories(u"D:\\New");
+  process.shell.ScriptBrowse({}, u"D:\\New");
+  // The cable comes back while the folder dialog is open: the monitor switches sharing on.
+  process.shell.WhileBrowsing([&] {
+    lab->SetMedia(0, true);
+    monitor.CheckNicStatusCycle();
+  });
+  frmMain().FindMenuItem("Changeincomingfolder1")->Click();
+  process.ui.ProcessPosted();
+
+  EXPECT_TRUE(frmMain().incomingEnabled);
+  ASSERT_EQ(process.messageBoxes.Shown().size(), 1u);
+  EXPECT_NE(process.messageBoxes.Shown()[0].text.find("was not changed"), std::string::npos);
+  EXPECT_EQ(frmMain().incomingBase, std::u16string(kFolder));
+  EXPECT_EQ(ReadConfig().find("IncomingFolder=D:"), std::string::npos);
+  EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", kIncoming}}));
+  EXPECT_EQ(frmMain().Incoming().Rights().WatchPath(), W(kIncoming) + u"\\");
+  EXPECT_EQ(Entrants(), (std::set<std::string>{"tnNetUser"}));
 }
 
 TEST_F(IncomingFolderTest, ExitStopsTheFolderThreadsBeforeTheWindowCloses) {

@@ -21,23 +21,23 @@ TEST_F(IncomingLocationTest, AChosenFolderIsKeptCaptionedAndSharedAsTheOrdinaryF
     std::string folderPath;
   };
   // A drive root ends in "\", so the incoming folder's path has two backslashes in a row.
-  for (const Case& c : {Case{kFolder, "D:\\Shared", "D:\\Shared\\PontiroIncoming"},
+  for (const Case& c : {Case{U8(kFolder), "D:\\Shared", "D:\\Shared\\PontiroIncoming"},
                         Case{"D:\\Shared", "E:\\", "E:\\\\PontiroIncoming"}}) {
-    machine.files.CreateDirectories(c.chosen);
+    machine.files.CreateDirectories(W(c.chosen));
     Start();
-    process.shell.ScriptBrowse({std::string("C:\\"), std::nullopt, c.chosen}, c.chosen);
+    process.shell.ScriptBrowse({std::u16string(u"C:\\"), std::nullopt, W(c.chosen)}, W(c.chosen));
     Choose("Changeincomingfolder1");
 
     const HeadlessShell::Browse& browse = process.shell.Browses().back();
     EXPECT_EQ(browse.title, "Select Working Directory!");
     EXPECT_EQ(browse.owner, frmMain().Handle());
-    EXPECT_EQ(browse.initialSelection, c.before);
-    EXPECT_EQ(browse.statusTexts, (std::vector<std::string>{"C:\\", c.chosen}));  // items without a path show none
+    EXPECT_EQ(browse.initialSelection, W(c.before));
+    EXPECT_EQ(browse.statusTexts, (std::vector<std::u16string>{u"C:\\", W(c.chosen)}));  // items without a path show none
 
-    EXPECT_EQ(frmMain().incomingBase, c.chosen);
+    EXPECT_EQ(frmMain().incomingBase, W(c.chosen));
     EXPECT_NE(ReadConfig().find("IncomingFolder=" + c.chosen + "\r\n"), std::string::npos);
     EXPECT_EQ(ChangeCaption(), "Change incoming folder: " + c.chosen);
-    EXPECT_TRUE(machine.files.DirectoryExists(c.folderPath));
+    EXPECT_TRUE(machine.files.DirectoryExists(W(c.folderPath)));
     // Nothing was shared before: the last exit withdrew the earlier change's share.
     EXPECT_EQ(Journal("RemoveSharedFolder").back(), "RemoveSharedFolder(\"tnSharedFolder$\") = 2310");
     EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", c.folderPath}}));
@@ -51,12 +51,12 @@ TEST_F(IncomingLocationTest, AChosenFolderIsKeptCaptionedAndSharedAsTheOrdinaryF
 TEST_F(IncomingLocationTest, ACancelledOrPathlessChoiceChangesNothing) {
   Start();
   const std::string config = ReadConfig();
-  process.shell.ScriptBrowse({}, "");
+  process.shell.ScriptBrowse({}, u"");
   Choose("Changeincomingfolder1");
   EXPECT_EQ(process.shell.Browses().size(), 1u);
   EXPECT_EQ(frmMain().incomingBase, kFolder);
   EXPECT_EQ(ReadConfig(), config);
-  EXPECT_EQ(ChangeCaption(), std::string("Change incoming folder: ") + kFolder);
+  EXPECT_EQ(ChangeCaption(), "Change incoming folder: " + U8(kFolder));
   EXPECT_TRUE(lab->Journal().size() == Journal("GetConnectedNicCount").size() + Journal("DeleteIP").size());
 }
 
@@ -64,9 +64,9 @@ TEST_F(IncomingLocationTest, TheCaptionAfterAChangeIsNotTranslated) {
   FakeLanguageLibrary::Install(process.libraries, machine.files, kFolder, "Japanese",
                                {{"Change incoming folder: %s", "J-Change %s"}});
   Start();
-  EXPECT_EQ(ChangeCaption(), std::string("J-Change ") + kFolder);
-  machine.files.CreateDirectories("D:\\In");
-  process.shell.ScriptBrowse({}, "D:\\In");
+  EXPECT_EQ(ChangeCaption(), "J-Change " + U8(kFolder));
+  machine.files.CreateDirectories(u"D:\\In");
+  process.shell.ScriptBrowse({}, u"D:\\In");
   Choose("Changeincomingfolder1");
   EXPECT_EQ(ChangeCaption(), "Change incoming folder: D:\\In");
   Exit();
@@ -76,22 +76,45 @@ TEST_F(IncomingLocationTest, TheCaptionAfterAChangeIsNotTranslated) {
 
 TEST_F(IncomingLocationTest, ARefusedConfigurationWriteIsShownAndEndsTheChange) {
   Start();
-  machine.files.CreateDirectories("D:\\In");
+  machine.files.CreateDirectories(u"D:\\In");
   machine.files.SetReadOnly(kFolder, true);
-  process.shell.ScriptBrowse({}, "D:\\In");
-  process.ui.ChooseFromNextMenu({"Incoming folder", std::string("Change incoming folder: ") + kFolder});
+  process.shell.ScriptBrowse({}, u"D:\\In");
+  process.ui.ChooseFromNextMenu({"Incoming folder", "Change incoming folder: " + U8(kFolder)});
   SendToMain(TrayIcon::kCallbackMessage, 0, kWmRButtonUp);
   ASSERT_EQ(process.messageBoxes.Shown().size(), 1u);
-  EXPECT_EQ(process.messageBoxes.Shown()[0].text, std::string("Unable to write to ") + kConfigPath);
-  EXPECT_EQ(frmMain().incomingBase, "D:\\In");  // taken before the write
-  EXPECT_EQ(ChangeCaption(), std::string("Change incoming folder: ") + kFolder);
+  EXPECT_EQ(process.messageBoxes.Shown()[0].text, "Unable to write to " + U8(kConfigPath));
+  EXPECT_EQ(frmMain().incomingBase, u"D:\\In");  // taken before the write
+  EXPECT_EQ(ChangeCaption(), "Change incoming folder: " + U8(kFolder));
   EXPECT_TRUE(Journal("ShareFolder").empty());
   machine.files.SetReadOnly(kFolder, false);
 }
 
+TEST_F(IncomingLocationTest, AFolderTheConfigurationCannotNameIsRefusedWithItsName) {
+  Start();  // a Western system: its ANSI code page has no kanji
+  const std::string config = ReadConfig();
+  machine.files.CreateDirectories(u"D:\\\u8CC7\u6599");
+  process.shell.ScriptBrowse({}, u"D:\\\u8CC7\u6599");
+  Choose("Changeincomingfolder1");
+  ASSERT_EQ(process.messageBoxes.Shown().size(), 1u);
+  EXPECT_EQ(process.messageBoxes.Shown()[0].text,
+            "The folder \"D:\\??\" cannot be the incoming folder: its name holds characters that the configuration "
+            "file cannot keep.");
+  EXPECT_EQ(frmMain().incomingBase, std::u16string(kFolder));
+  EXPECT_EQ(ReadConfig(), config);
+  EXPECT_TRUE(Journal("ShareFolder").empty());
+
+  // The same name is the system's own under the Japanese code page.
+  machine.text.UseJapanese();
+  process.shell.ScriptBrowse({}, u"D:\\\u8CC7\u6599");
+  Choose("Changeincomingfolder1");
+  EXPECT_EQ(frmMain().incomingBase, u"D:\\\u8CC7\u6599");
+  EXPECT_NE(ReadConfig().find("IncomingFolder=D:\\\x8E\x91\x97\xBF\r\n"), std::string::npos);
+  EXPECT_EQ(lab->LocalShares(), (std::map<std::string, std::string>{{"tnSharedFolder$", "D:\\\u8CC7\u6599\\PontiroIncoming"}}));
+}
+
 TEST_F(IncomingLocationTest, OpenCreatesTheFolderAndShowsIt) {
   Start();
-  const std::string folder = std::string(kFolder) + "\\PontiroIncoming";
+  const std::u16string folder = std::u16string(kFolder) + u"\\PontiroIncoming";
   EXPECT_FALSE(machine.files.DirectoryExists(folder));
   Choose("Openincomingfolder1");
   EXPECT_TRUE(machine.files.DirectoryExists(folder));

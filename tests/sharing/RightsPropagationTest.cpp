@@ -8,16 +8,16 @@ namespace {
 using std::chrono::milliseconds;
 
 TEST_F(RightsTest, GrantsPreOrderAndKeepsOutOfFoldersWithMoreThanTheDirectoryBit) {
-  machine.files.CreateDirectories(In("b\\inner"));
-  machine.files.WriteFile(In("b\\inner\\deep.txt"), "x");
-  machine.files.WriteFile(In("b\\file.txt"), "x");
-  machine.files.WriteFile(In("a.txt"), "x");
-  machine.files.CreateDirectories(In("hidden\\secret"));
-  machine.files.WriteFile(In("hidden\\secret.txt"), "x");
-  machine.files.SetAttributes(In("hidden"), kAttributeDirectory | kAttributeHidden);
-  machine.files.CreateDirectories(In("readonly"));
-  machine.files.WriteFile(In("readonly\\r.txt"), "x");
-  machine.files.SetAttributes(In("readonly"), kAttributeDirectory | kAttributeReadOnly);
+  machine.files.CreateDirectories(W(In("b\\inner")));
+  machine.files.WriteFile(W(In("b\\inner\\deep.txt")), "x");
+  machine.files.WriteFile(W(In("b\\file.txt")), "x");
+  machine.files.WriteFile(W(In("a.txt")), "x");
+  machine.files.CreateDirectories(W(In("hidden\\secret")));
+  machine.files.WriteFile(W(In("hidden\\secret.txt")), "x");
+  machine.files.SetAttributes(W(In("hidden")), kAttributeDirectory | kAttributeHidden);
+  machine.files.CreateDirectories(W(In("readonly")));
+  machine.files.WriteFile(W(In("readonly\\r.txt")), "x");
+  machine.files.SetAttributes(W(In("readonly")), kAttributeDirectory | kAttributeReadOnly);
 
   EXPECT_TRUE(rights->GrantRightsRecursive(rights->WatchPath(), u"tnNetUser"));
 
@@ -32,13 +32,41 @@ TEST_F(RightsTest, GrantsPreOrderAndKeepsOutOfFoldersWithMoreThanTheDirectoryBit
   EXPECT_NE(ReadLog().find(In("b\\inner\\deep.txt") + "\r\n"), std::string::npos);
 }
 
+TEST_F(RightsTest, EachListedNameIsGrantedByItsRealNameAndNothingOutsideTheFolderOrBehindALink) {
+  // Whoever writes into the folder chooses these names. Real ones, in any script:
+  machine.files.CreateDirectories(W(In("..\uFF3C..\uFF3Cx")));
+  machine.files.WriteFile(W(In("..\uFF3C..\uFF3Cx\\in.txt")), "x");
+  machine.files.CreateDirectories(W(In("\u8CC7\u6599")));
+  machine.files.WriteFile(W(In("\u8CC7\u6599\\memo.txt")), "x");
+  machine.files.WriteFile(W(In("\u20ACuro.txt")), "x");
+  // A junction, with something behind it that lives elsewhere.
+  machine.files.CreateDirectories(W(In("link")));
+  machine.files.WriteFile(W(In("link\\elsewhere.txt")), "x");
+  machine.files.SetAttributes(W(In("link")), kAttributeDirectory | kAttributeReparsePoint);
+  machine.files.WriteFile(W(In("file-link.txt")), "x");
+  machine.files.SetAttributes(W(In("file-link.txt")), kAttributeArchive | kAttributeReparsePoint);
+  // Names no path can reach, as a faulty or hostile file system driver could list them.
+  const std::u16string folder = W(kIncoming);
+  for (const char16_t* name : {u"..", u".", u"a:b", u"c/d", u"..\\..\\Windows", u""})
+    machine.files.AddListedEntry(folder, {name, kAttributeDirectory});
+
+  EXPECT_TRUE(rights->GrantRightsRecursive(rights->WatchPath(), u"tnNetUser"));
+
+  EXPECT_EQ(Granted(), (std::vector<std::string>{In("..\uFF3C..\uFF3Cx"), In("..\uFF3C..\uFF3Cx\\in.txt"),
+                                                 In("\u20ACuro.txt"), In("\u8CC7\u6599"),
+                                                 In("\u8CC7\u6599\\memo.txt")}));
+  for (const char* skipped : {"a:b", "c/d", "..\\u005C..\\u005CWindows"})
+    EXPECT_NE(ReadLog().find("Skipped, not a plain name: " + std::string(skipped) + "\r\n"), std::string::npos) << skipped;
+  EXPECT_NE(ReadLog().find("Skipped, a link: " + In("link") + "\r\n"), std::string::npos);
+}
+
 TEST_F(RightsTest, AFolderThatCannotBeListedIsSkipped) {
-  EXPECT_TRUE(rights->GrantRightsRecursive("C:\\nowhere\\", u"tnNetUser"));
+  EXPECT_TRUE(rights->GrantRightsRecursive(u"C:\\nowhere\\", u"tnNetUser"));
   EXPECT_TRUE(Granted().empty());
 }
 
 TEST_F(RightsTest, OnePassStartsFiveHundredMillisecondsAfterTheLastOfABurst) {
-  machine.files.WriteFile(In("a.txt"), "x");
+  machine.files.WriteFile(W(In("a.txt")), "x");
   const int64_t start = machine.clock.NowMs();
   // Restarts every 300 ms postpone the pass until they stop.
   for (int i = 0; i < 5; ++i) {
@@ -70,8 +98,8 @@ TEST_F(RightsTest, OnePassStartsFiveHundredMillisecondsAfterTheLastOfABurst) {
 }
 
 TEST_F(RightsTest, TheWatcherEndsWithItsCodeWhenItHasNothingToWatch) {
-  EXPECT_EQ(rights->FolderWatchThread("", {}), RightsPropagation::kNoFolder);
-  EXPECT_EQ(rights->FolderWatchThread("C:\\gone\\", {}), RightsPropagation::kNoNotification);
+  EXPECT_EQ(rights->FolderWatchThread(u"", {}), RightsPropagation::kNoFolder);
+  EXPECT_EQ(rights->FolderWatchThread(u"C:\\gone\\", {}), RightsPropagation::kNoNotification);
   EXPECT_NE(ReadLog().find("Hooking C:\\gone\\"), std::string::npos);
   EXPECT_EQ(ReadLog().find("Hooking \r\n"), std::string::npos);
 }

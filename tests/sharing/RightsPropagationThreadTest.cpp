@@ -37,19 +37,19 @@ TEST_F(RightsThreadTest, CreatedRenamedAndDeletedNamesEachBringAPass) {
   ASSERT_TRUE(Eventually([&] { return machine.files.ActiveWatches() == 1; }));
   ASSERT_TRUE(rights->FolderWatchHeld());
 
-  machine.files.CreateDirectories(In("sub"));
+  machine.files.CreateDirectories(W(In("sub")));
   DeliverRestart();
   EXPECT_TRUE(rights->QuietTimer().Enabled());
   process.ui.Advance(milliseconds(500));
   rights->JoinChangeSecurity();
   EXPECT_EQ(lab->RightHolders(In("sub"), labnet::kFileObject), (std::set<std::string>{"tnNetUser"}));
 
-  for (auto change : {+[](HeadlessFileSystem& fs, const std::string& dir) { return fs.WriteFile(dir + "\\sub\\new.txt", "x"); },
-                      +[](HeadlessFileSystem& fs, const std::string& dir) { return fs.Rename(dir + "\\sub\\new.txt", dir + "\\sub\\old.txt"); },
-                      +[](HeadlessFileSystem& fs, const std::string& dir) { return fs.DeleteFile(dir + "\\sub\\old.txt"); }}) {
+  for (auto change : {+[](HeadlessFileSystem& fs, const std::u16string& dir) { return fs.WriteFile(dir + u"\\sub\\new.txt", "x"); },
+                      +[](HeadlessFileSystem& fs, const std::u16string& dir) { return fs.Rename(dir + u"\\sub\\new.txt", dir + u"\\sub\\old.txt"); },
+                      +[](HeadlessFileSystem& fs, const std::u16string& dir) { return fs.DeleteFile(dir + u"\\sub\\old.txt"); }}) {
     const size_t passes = PassLines().size();
     ASSERT_TRUE(Eventually([&] { return machine.files.ActiveWatches() == 1; }));
-    ASSERT_TRUE(change(machine.files, kIncoming));
+    ASSERT_TRUE(change(machine.files, W(kIncoming)));
     DeliverRestart();
     process.ui.Advance(milliseconds(500));
     rights->JoinChangeSecurity();
@@ -66,20 +66,20 @@ TEST_F(RightsThreadTest, CreatedRenamedAndDeletedNamesEachBringAPass) {
 }
 
 TEST_F(RightsThreadTest, ANewWatcherReplacesTheOldOneAndUsesTheNewPath) {
-  machine.files.CreateDirectories("D:\\other");
+  machine.files.CreateDirectories(u"D:\\other");
   rights->StartFolderWatch();
   ASSERT_TRUE(Eventually([&] { return machine.files.ActiveWatches() == 1; }));
-  rights->SetWatch("D:\\other\\", u"tnNetUser");
+  rights->SetWatch(u"D:\\other\\", u"tnNetUser");
   rights->StartFolderWatch();
   ASSERT_TRUE(Eventually([&] { return machine.files.ActiveWatches() == 1; }));
-  machine.files.WriteFile(In("ignored.txt"), "x");
-  machine.files.WriteFile("D:\\other\\seen.txt", "x");
+  machine.files.WriteFile(W(In("ignored.txt")), "x");
+  machine.files.WriteFile(u"D:\\other\\seen.txt", "x");
   DeliverRestart();
   EXPECT_EQ(process.ui.PostedCount(), 0u);
 }
 
 TEST_F(RightsThreadTest, APassStillRunningIsStoppedAndTheNextStartsFromTheTop) {
-  for (const char* file : {"a.txt", "b.txt", "c.txt"}) machine.files.WriteFile(In(file), "x");
+  for (const char* file : {"a.txt", "b.txt", "c.txt"}) machine.files.WriteFile(W(In(file)), "x");
   // The first pass stops after its first grant until it is asked to stop.
   std::mutex mutex;
   std::condition_variable_any changed;

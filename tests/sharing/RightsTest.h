@@ -21,9 +21,10 @@ class RightsTest : public ProgramTest {
     process.system.arguments = {"-DEBUG"};
     Start();
     lab->AddUser(u"tnNetUser", u"pw");
-    machine.files.CreateDirectories("C:\\Program Files\\Pontiro\\PontiroIncoming");
-    rights = std::make_unique<RightsPropagation>(machine.files, process.ui, program().Log(), program().NetworkLibrary());
-    rights->SetWatch(std::string(kIncoming) + "\\", u"tnNetUser");
+    machine.files.CreateDirectories(u"C:\\Program Files\\Pontiro\\PontiroIncoming");
+    rights = std::make_unique<RightsPropagation>(machine.files, machine.text, process.ui, program().Log(),
+                                                 program().NetworkLibrary());
+    rights->SetWatch(W(kIncoming) + u"\\", u"tnNetUser");
   }
   ~RightsTest() override { rights.reset(); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/headless/HeadlessControlHost.h"
 #include "platform/headless/HeadlessFileSystem.h"
+#include "platform/headless/HeadlessSystemText.h"
 
 namespace pontiro {
 namespace {
@@ -59,18 +60,19 @@ TEST(KvBrickTest, WithoutAFocusedPictureFocusAndHoverShowTheNormalOne) {
 TEST(KvBrickTest, LoadingKeepsThePictureOfAnEmptyName) {
   Form f;
   HeadlessFileSystem files;
-  files.CreateDirectories("C:\\skin");
+  const HeadlessSystemText text;
+  files.CreateDirectories(u"C:\\skin");
   for (int look = 0; look < 3; ++look) {
     const std::vector<uint8_t> bmp = Picture(look).ToBmp();
-    files.WriteFile("C:\\skin\\" + std::to_string(look) + ".bmp", std::string(bmp.begin(), bmp.end()));
+    files.WriteFile(u"C:\\skin\\" + std::u16string(1, static_cast<char16_t>(u'0' + look)) + u".bmp", std::string(bmp.begin(), bmp.end()));
   }
   const Bitmap kept = Picture(9);
   f.brick.Appearance().SetDisabledBmp(kept);
-  EXPECT_TRUE(f.brick.LoadBitmapA(files, "C:\\skin", "0.bmp", "1.bmp", ""));
+  EXPECT_TRUE(f.brick.LoadBitmapA(files, text, "C:\\skin", "0.bmp", "1.bmp", ""));
   EXPECT_EQ(f.brick.Appearance().NormalBmp().ColorAt(0, 0), Picture(0).ColorAt(0, 0));
   EXPECT_EQ(f.brick.Appearance().FocusedBmp().ColorAt(0, 0), Picture(1).ColorAt(0, 0));
   EXPECT_EQ(f.brick.Appearance().DisabledBmp().ColorAt(0, 0), kept.ColorAt(0, 0));
-  EXPECT_TRUE(f.brick.LoadBitmapA(files, "C:\\skin\\", "", "", "2.bmp"));
+  EXPECT_TRUE(f.brick.LoadBitmapA(files, text, "C:\\skin\\", "", "", "2.bmp"));
   EXPECT_EQ(f.brick.Appearance().DisabledBmp().ColorAt(0, 0), Picture(2).ColorAt(0, 0));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/headless/HeadlessControlHost.h"
 #include "platform/headless/HeadlessFileSystem.h"
+#include "platform/headless/HeadlessSystemText.h"
 #include "skin/KvButton.h"
 
 namespace pontiro {
@@ -126,22 +127,23 @@ TEST(KvCustomControlTest, SurfaceGrowsWhiteUnderASmallerStatePicture) {
 
 TEST(KvCustomControlTest, LoadingPictures) {
   HeadlessFileSystem files;
-  files.CreateDirectories("C:\\skin");
+  const HeadlessSystemText text;
+  files.CreateDirectories(u"C:\\skin");
   const std::vector<uint8_t> raised = RaisedWithHoles().ToBmp();
-  files.WriteFile("C:\\skin\\up.bmp", std::string(raised.begin(), raised.end()));
+  files.WriteFile(u"C:\\skin\\up.bmp", std::string(raised.begin(), raised.end()));
   const std::vector<uint8_t> sunken = Bitmap(30, 12, Bitmap::Format::Bits24, kSunken).ToBmp();
-  files.WriteFile("C:\\skin\\down.bmp", std::string(sunken.begin(), sunken.end()));
+  files.WriteFile(u"C:\\skin\\down.bmp", std::string(sunken.begin(), sunken.end()));
 
   Form f;
-  EXPECT_THROW(f.button.LoadBitmapA(files, "", "up.bmp", "", "", ""), std::out_of_range);
+  EXPECT_THROW(f.button.LoadBitmapA(files, text, "", "up.bmp", "", "", ""), std::out_of_range);
   // A missing file: nothing of the call is applied, not even the pictures read before it.
-  EXPECT_THROW(f.button.LoadBitmapA(files, "C:\\skin", "up.bmp", "down.bmp", "missing.bmp", ""), PictureLoadError);
+  EXPECT_THROW(f.button.LoadBitmapA(files, text, "C:\\skin", "up.bmp", "down.bmp", "missing.bmp", ""), PictureLoadError);
   EXPECT_TRUE(f.button.GetPicture(0).IsEmpty());
-  EXPECT_TRUE(f.button.LoadBitmapA(files, "C:\\skin", "up.bmp", "down.bmp", "", ""));
+  EXPECT_TRUE(f.button.LoadBitmapA(files, text, "C:\\skin", "up.bmp", "down.bmp", "", ""));
   EXPECT_EQ(f.button.GetPicture(0).Pixel(1, 1), kRaised);
   EXPECT_EQ(f.button.GetPicture(1).Pixel(1, 1), kSunken);
   // An empty name keeps that state's picture.
-  EXPECT_TRUE(f.button.LoadBitmapA(files, "C:\\skin\\", "", "up.bmp", "", ""));
+  EXPECT_TRUE(f.button.LoadBitmapA(files, text, "C:\\skin\\", "", "up.bmp", "", ""));
   EXPECT_EQ(f.button.GetPicture(0).Pixel(1, 1), kRaised);
   EXPECT_EQ(f.button.GetPicture(1).Pixel(1, 1), kRaised);
 }

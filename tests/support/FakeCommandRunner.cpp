@@ -4,7 +4,7 @@
 
 namespace pontiro {
 
-FakeCommandRunner::FakeCommandRunner(HeadlessMachine& machine, HeadlessProcess& process, std::string batchPath)
+FakeCommandRunner::FakeCommandRunner(HeadlessMachine& machine, HeadlessProcess& process, std::u16string batchPath)
     : m_machine(machine), m_process(process), m_batchPath(std::move(batchPath)) {
   m_window = process.ui.AddForeignWindow(kvcmd::kWindowClass, kvcmd::kWindowTitle,
                                          [this](uint32_t msg, uintptr_t wParam, intptr_t lParam) -> intptr_t {

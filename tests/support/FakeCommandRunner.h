@@ -18,7 +18,7 @@ class FakeCommandRunner {
     bool privateFile = false;          // readable by its owner alone
   };
 
-  FakeCommandRunner(HeadlessMachine& machine, HeadlessProcess& process, std::string batchPath);
+  FakeCommandRunner(HeadlessMachine& machine, HeadlessProcess& process, std::u16string batchPath);
   ~FakeCommandRunner();
 
   const std::vector<Request>& Requests() const { return m_requests; }
@@ -26,7 +26,7 @@ class FakeCommandRunner {
  private:
   HeadlessMachine& m_machine;
   HeadlessProcess& m_process;
-  std::string m_batchPath;
+  std::u16string m_batchPath;
   WindowHandle m_window = 0;
   std::vector<Request> m_requests;
 };

@@ -21,7 +21,7 @@ const char* KV_STDCALL GetLangName() { return g_languageName ? g_languageName->c
 
 }  // namespace
 
-void FakeLanguageLibrary::Install(HeadlessLibraries& libraries, HeadlessFileSystem& files, const std::string& folder,
+void FakeLanguageLibrary::Install(HeadlessLibraries& libraries, HeadlessFileSystem& files, const std::u16string& folder,
                                   std::optional<std::string> languageName,
                                   std::map<std::string, std::string> translations,
                                   const std::vector<std::string>& entryPoints) {
@@ -35,7 +35,7 @@ void FakeLanguageLibrary::Install(HeadlessLibraries& libraries, HeadlessFileSyst
   for (const auto& [name, address] : all)
     if (entryPoints.empty() || std::count(entryPoints.begin(), entryPoints.end(), name)) symbols[name] = address;
   libraries.Register("KvMultiLang.dll", symbols);
-  files.WriteFile(folder + "KvMultiLang.dll", "MZ");
+  files.WriteFile(folder + u"KvMultiLang.dll", "MZ");
 }
 
 }  // namespace pontiro

@@ -11,7 +11,7 @@ namespace pontiro {
 
 struct FakeLanguageLibrary {
   // Registers the module with the entry points whose names are given ("" for all four).
-  static void Install(HeadlessLibraries& libraries, HeadlessFileSystem& files, const std::string& folder,
+  static void Install(HeadlessLibraries& libraries, HeadlessFileSystem& files, const std::u16string& folder,
                       std::optional<std::string> languageName, std::map<std::string, std::string> translations,
                       const std::vector<std::string>& entryPoints = {});
 };

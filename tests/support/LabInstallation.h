@@ -10,14 +10,14 @@
 
 namespace pontiro {
 
-inline constexpr const char* kInstallFolder = "C:\\Program Files\\Pontiro\\";
+inline constexpr const char16_t* kInstallFolder = u"C:\\Program Files\\Pontiro\\";
 
 inline void InstallWithLabLibrary(HeadlessMachine& machine, HeadlessProcess& process) {
-  const std::string folder = kInstallFolder;
-  machine.files.CreateDirectories(folder + "Res");
-  for (const char* file : {"Pontiro.exe", "KvNetlib.dll", "Res\\net.ico", "Res\\net_d.ico"})
+  const std::u16string folder = kInstallFolder;
+  machine.files.CreateDirectories(folder + u"Res");
+  for (const char16_t* file : {u"Pontiro.exe", u"KvNetlib.dll", u"Res\\net.ico", u"Res\\net_d.ico"})
     machine.files.WriteFile(folder + file, "MZ");
-  process.system.modulePath = folder + "Pontiro.exe";
+  process.system.modulePath = folder + u"Pontiro.exe";
   std::map<std::string, void*> symbols;
   for (const auto& [name, address] : labnet::LabExports::Symbols()) symbols[name] = address;
   process.libraries.Register("KvNetlib.dll", symbols);

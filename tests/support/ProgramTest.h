@@ -12,6 +12,7 @@
 #include "app/Program.h"
 #include "lab/LabExports.h"
 #include "lab/LabNetwork.h"
+#include "lab/Utf16.h"
 #include "platform/headless/HeadlessMachine.h"
 #include "support/LabInstallation.h"
 
@@ -19,12 +20,17 @@ namespace pontiro {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  static constexpr const char* kFolder = kInstallFolder;
-  static constexpr const char* kConfigPath = "C:\\Program Files\\Pontiro\\Pontiro.ini";
-  static constexpr const char* kLogPath = "C:\\Program Files\\Pontiro\\debug.log";
+  static constexpr const char16_t* kFolder = kInstallFolder;
+  static constexpr const char16_t* kConfigPath = u"C:\\Program Files\\Pontiro\\Pontiro.ini";
+  static constexpr const char16_t* kLogPath = u"C:\\Program Files\\Pontiro\\debug.log";
 
   ProgramTest();
   ~ProgramTest() override;
+
+  // Paths as the file system holds them (UTF-16) and as the lab's journal and the log show them
+  // (UTF-8; ASCII alike).
+  static std::u16string W(std::string_view utf8) { return labnet::ToUtf16(utf8); }
+  static std::string U8(const std::u16string& wide) { return labnet::ToUtf8(wide.c_str()); }
 
   // Replaces the lab network with one that runs the scenario text.
   void UseScenario(std::string_view scenario);

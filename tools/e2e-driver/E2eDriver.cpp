@@ -48,6 +48,7 @@ const char* const kUsageText =
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
     "  tray-delete WINDOW ID          removes that window's notification icon, as a crashed shell would\n"
     "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n"
+    "  code-pages                    prints the system's ANSI and OEM code pages (\"ansi=1252 oem=437\")\n"
     "  start-to-icon TIMEOUT_MS SETTLE_MS EXE ARG...  starts EXE in its folder, times until one more icon\n"
     "                                is in the tray, waits SETTLE_MS and prints the time, its pid and working set\n"
     "copied as explorer.exe: a stand-in file explorer that appends its command line to\n"
@@ -509,6 +510,12 @@ int Translate(const char* libraryPath, const char* text) {
   return kDone;
 }
 
+// The code pages the system converts with, as the programs under test see them.
+int CodePages() {
+  std::printf("ansi=%u oem=%u\n", GetACP(), GetOEMCP());
+  return kDone;
+}
+
 int Run(int argc, char** argv) {
   if (IsStandInExplorer()) return StandInExplorer();
   if (argc < 2) {
@@ -537,6 +544,7 @@ int Run(int argc, char** argv) {
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);
   if (command == "tray-delete" && extra == 2) return TrayDelete(args[0], args[1]);
   if (command == "translate" && extra == 2) return Translate(args[0], args[1]);
+  if (command == "code-pages" && extra == 0) return CodePages();
   if (command == "start-to-icon" && extra >= 3)
     return StartToIcon(static_cast<DWORD>(Number(args[0])), static_cast<DWORD>(Number(args[1])), extra - 2, args + 2);
   std::fputs(kUsageText, stderr);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "os/Text.h"
 
 namespace pontiro {
 namespace {
@@ -21,39 +20,49 @@ class HeadlessNotification : public ChangeNotification {
   std::shared_ptr<HeadlessFileSystem::WatchState> m_state;
 };
 
-std::string LastComponent(const std::string& path) {
-  std::string trimmed = path;
-  while (trimmed.size() > 3 && (trimmed.back() == '\\' || trimmed.back() == '/')) trimmed.pop_back();
-  const auto slash = trimmed.find_last_of("\\/");
-  return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+std::u16string LastComponent(const std::u16string& path) {
+  std::u16string trimmed = path;
+  while (trimmed.size() > 3 && (trimmed.back() == u'\\' || trimmed.back() == u'/')) trimmed.pop_back();
+  const auto slash = trimmed.find_last_of(u"\\/");
+  return slash == std::u16string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+char16_t FoldCase(char16_t c) {
+  const bool latin1 = c >= 0xE0 && c <= 0xFE && c != 0xF7;
+  const bool fullWidth = c >= 0xFF41 && c <= 0xFF5A;
+  return (c >= u'a' && c <= u'z') || latin1 || fullWidth ? static_cast<char16_t>(c - 0x20) : c;
 }
 
 // The path as the system reads it, in its own letter case.
-std::string Normalized(const std::string& path) {
-  std::string key;
-  for (char c : path) {
-    if (c == '/') c = '\\';
+std::u16string Normalized(const std::u16string& path) {
+  std::u16string key;
+  for (char16_t c : path) {
+    if (c == u'/') c = u'\\';
     // The system reads a run of backslashes inside a path as one.
-    if (c == '\\' && key.size() > 1 && key.back() == '\\') continue;
+    if (c == u'\\' && key.size() > 1 && key.back() == u'\\') continue;
     key += c;
   }
-  while (key.size() > 3 && key.back() == '\\') key.pop_back();
+  while (key.size() > 3 && key.back() == u'\\') key.pop_back();
   return key;
 }
 
 }  // namespace
 
-std::string HeadlessFileSystem::Key(const std::string& path) { return UpperCase(Normalized(path)); }
+std::u16string HeadlessFileSystem::Key(const std::u16string& path) {
+  std::u16string key = Normalized(path);
+  for (char16_t& c : key) c = FoldCase(c);
+  return key;
+}
 
-void HeadlessFileSystem::Remember(const std::string& key, const std::string& path) {
+void HeadlessFileSystem::Remember(const std::u16string& key, const std::u16string& path) {
   if (!m_names.contains(key)) m_names[key] = LastComponent(path);
 }
 
-void HeadlessFileSystem::NameChanged(const std::string& key) {
+void HeadlessFileSystem::NameChanged(const std::u16string& key) {
   std::erase_if(m_watches, [](const auto& watch) { return watch.expired(); });
   for (const auto& weak : m_watches) {
     const auto watch = weak.lock();
-    if (!watch || !key.starts_with(watch->key + "\\")) continue;
+    if (!watch || !key.starts_with(watch->key + u"\\")) continue;
     {
       std::lock_guard lock(watch->mutex);
       watch->fired = true;
@@ -62,33 +71,42 @@ void HeadlessFileSystem::NameChanged(const std::string& key) {
   }
 }
 
-bool HeadlessFileSystem::ParentExists(const std::string& key) const {
-  const auto slash = key.find_last_of('\\');
-  if (slash == std::string::npos) return false;
-  const std::string parent = key.substr(0, slash);
+bool HeadlessFileSystem::ParentExists(const std::u16string& key) const {
+  const auto slash = key.find_last_of(u'\\');
+  if (slash == std::u16string::npos) return false;
+  const std::u16string parent = key.substr(0, slash);
   return parent.size() == 2 || m_directories.count(parent) != 0;  // "C:" is always there
 }
 
-bool HeadlessFileSystem::Writable(const std::string& key) const {
+bool HeadlessFileSystem::Writable(const std::u16string& key) const {
   if (m_readOnly.count(key)) return false;
-  const auto slash = key.find_last_of('\\');
-  return slash == std::string::npos || !m_readOnly.count(key.substr(0, slash));
+  const auto slash = key.find_last_of(u'\\');
+  return slash == std::u16string::npos || !m_readOnly.count(key.substr(0, slash));
 }
 
-bool HeadlessFileSystem::FileExists(const std::string& path) const {
+bool HeadlessFileSystem::FileExists(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
   return m_files.count(Key(path)) != 0;
 }
 
-bool HeadlessFileSystem::DirectoryExists(const std::string& path) const {
+bool HeadlessFileSystem::DirectoryExists(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
-  return key.size() == 2 || (key.size() == 3 && key[2] == '\\') || m_directories.count(key) != 0;
+  const std::u16string key = Key(path);
+  return key.size() == 2 || (key.size() == 3 && key[2] == u'\\') || m_directories.count(key) != 0;
 }
 
-bool HeadlessFileSystem::CreateDirectory(const std::string& path) {
+std::optional<uint32_t> HeadlessFileSystem::Attributes(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
+  const std::u16string key = Key(path);
+  const auto set = m_attributes.find(key);
+  if (m_directories.count(key)) return set == m_attributes.end() ? kAttributeDirectory : set->second | kAttributeDirectory;
+  if (m_files.count(key)) return set == m_attributes.end() ? kAttributeArchive : set->second;
+  return std::nullopt;
+}
+
+bool HeadlessFileSystem::CreateDirectory(const std::u16string& path) {
+  std::lock_guard lock(m_mutex);
+  const std::u16string key = Key(path);
   if (m_directories.count(key) || m_files.count(key) || !ParentExists(key) || !Writable(key)) return false;
   m_directories.insert(key);
   Remember(key, path);
@@ -96,30 +114,30 @@ bool HeadlessFileSystem::CreateDirectory(const std::string& path) {
   return true;
 }
 
-void HeadlessFileSystem::CreateDirectories(const std::string& path) {
+void HeadlessFileSystem::CreateDirectories(const std::u16string& path) {
   std::lock_guard lock(m_mutex);
-  const std::string written = Normalized(path);
-  const std::string key = UpperCase(written);
-  for (size_t slash = key.find('\\', 3); ; slash = key.find('\\', slash + 1)) {
-    const std::string folder = key.substr(0, slash);
+  const std::u16string written = Normalized(path);
+  const std::u16string key = Key(path);
+  for (size_t slash = key.find(u'\\', 3); ; slash = key.find(u'\\', slash + 1)) {
+    const std::u16string folder = key.substr(0, slash);
     if (m_directories.insert(folder).second) {
       m_names[folder] = LastComponent(written.substr(0, folder.size()));
       NameChanged(folder);
     }
-    if (slash == std::string::npos) break;
+    if (slash == std::u16string::npos) break;
   }
 }
 
-std::optional<std::string> HeadlessFileSystem::ReadFile(const std::string& path) const {
+std::optional<std::string> HeadlessFileSystem::ReadFile(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
   const auto it = m_files.find(Key(path));
   if (it == m_files.end()) return std::nullopt;
   return it->second;
 }
 
-bool HeadlessFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
+bool HeadlessFileSystem::WriteFile(const std::u16string& path, std::string_view bytes) {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
+  const std::u16string key = Key(path);
   if (m_directories.count(key) || !ParentExists(key) || !Writable(key)) return false;
   const bool created = !m_files.contains(key);
   const bool stored = Store(key, bytes);
@@ -131,7 +149,7 @@ bool HeadlessFileSystem::WriteFile(const std::string& path, std::string_view byt
   return stored;
 }
 
-bool HeadlessFileSystem::Store(const std::string& key, std::string_view bytes) {
+bool HeadlessFileSystem::Store(const std::u16string& key, std::string_view bytes) {
   std::string& file = m_files[key];
   file.clear();
   size_t room = bytes.size();
@@ -144,10 +162,10 @@ bool HeadlessFileSystem::Store(const std::string& key, std::string_view bytes) {
   return file.size() == bytes.size();
 }
 
-bool HeadlessFileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+bool HeadlessFileSystem::ReplaceContents(const std::u16string& path, std::string_view bytes) {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
-  const std::string side = key + ".NEW";
+  const std::u16string key = Key(path);
+  const std::u16string side = key + u".NEW";
   if (m_directories.count(key) || m_directories.count(side) || !ParentExists(key) || !Writable(side)) return false;
   const bool stored = Store(side, bytes);
   // A read-only file refuses to be replaced, as the system's move does.
@@ -169,9 +187,9 @@ void HeadlessFileSystem::SetCapacity(std::optional<size_t> bytes) {
   m_capacity = bytes;
 }
 
-bool HeadlessFileSystem::AppendText(const std::string& path, std::string_view text) {
+bool HeadlessFileSystem::AppendText(const std::u16string& path, std::string_view text) {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
+  const std::u16string key = Key(path);
   if (m_directories.count(key) || !ParentExists(key) || !Writable(key)) return false;
   if (!m_files.contains(key)) {
     Remember(key, path);
@@ -185,7 +203,7 @@ bool HeadlessFileSystem::AppendText(const std::string& path, std::string_view te
   return Store(key, file);
 }
 
-bool HeadlessFileSystem::WritePrivateText(const std::string& path, std::string_view text) {
+bool HeadlessFileSystem::WritePrivateText(const std::u16string& path, std::string_view text) {
   std::string bytes;
   for (char c : text) {
     if (c == '\n') bytes += '\r';
@@ -197,14 +215,14 @@ bool HeadlessFileSystem::WritePrivateText(const std::string& path, std::string_v
   return true;
 }
 
-bool HeadlessFileSystem::IsPrivate(const std::string& path) const {
+bool HeadlessFileSystem::IsPrivate(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
   return m_private.contains(Key(path));
 }
 
-bool HeadlessFileSystem::DeleteFile(const std::string& path) {
+bool HeadlessFileSystem::DeleteFile(const std::u16string& path) {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
+  const std::u16string key = Key(path);
   if (!Writable(key) || m_held.contains(key) || m_files.erase(key) == 0) return false;
   m_private.erase(key);
   m_names.erase(key);
@@ -213,42 +231,43 @@ bool HeadlessFileSystem::DeleteFile(const std::string& path) {
   return true;
 }
 
-std::optional<std::vector<DirectoryEntry>> HeadlessFileSystem::ListDirectory(const std::string& pattern) const {
+std::optional<std::vector<DirectoryEntry>> HeadlessFileSystem::ListDirectory(const std::u16string& pattern) const {
   std::lock_guard lock(m_mutex);
-  std::string folder = pattern;
-  const auto slash = folder.find_last_of("\\/");
-  if (slash == std::string::npos || folder.substr(slash + 1) != "*.*") return std::nullopt;
-  const std::string key = Key(folder.substr(0, slash + 1));
+  const std::u16string& folder = pattern;
+  const auto slash = folder.find_last_of(u"\\/");
+  if (slash == std::u16string::npos || folder.substr(slash + 1) != u"*.*") return std::nullopt;
+  const std::u16string key = Key(folder.substr(0, slash + 1));
   const bool root = key.size() <= 3;
   if (!root && !m_directories.count(key)) return std::nullopt;
-  const std::string prefix = root ? key.substr(0, 2) + "\\" : key + "\\";
+  const std::u16string prefix = root ? key.substr(0, 2) + u"\\" : key + u"\\";
   std::vector<DirectoryEntry> entries;
   if (!root) {
-    entries.push_back({".", kAttributeDirectory});
-    entries.push_back({"..", kAttributeDirectory});
+    entries.push_back({u".", kAttributeDirectory});
+    entries.push_back({u"..", kAttributeDirectory});
   }
-  auto attributesOf = [this](const std::string& entry, uint32_t fallback) {
+  auto attributesOf = [this](const std::u16string& entry, uint32_t fallback) {
     const auto it = m_attributes.find(entry);
     return it == m_attributes.end() ? fallback : it->second;
   };
-  std::vector<std::pair<std::string, DirectoryEntry>> found;
-  for (const std::string& directory : m_directories) {
-    if (directory.starts_with(prefix) && directory.find('\\', prefix.size()) == std::string::npos)
+  std::vector<std::pair<std::u16string, DirectoryEntry>> found;
+  for (const std::u16string& directory : m_directories) {
+    if (directory.starts_with(prefix) && directory.find(u'\\', prefix.size()) == std::u16string::npos)
       found.push_back({directory, {m_names.at(directory), attributesOf(directory, kAttributeDirectory) | kAttributeDirectory}});
   }
   for (const auto& [file, bytes] : m_files) {
-    if (file.starts_with(prefix) && file.find('\\', prefix.size()) == std::string::npos)
+    if (file.starts_with(prefix) && file.find(u'\\', prefix.size()) == std::u16string::npos)
       found.push_back({file, {m_names.count(file) ? m_names.at(file) : file.substr(prefix.size()), attributesOf(file, kAttributeArchive)}});
   }
+  for (auto [it, end] = m_listedOnly.equal_range(key); it != end; ++it) found.push_back({Key(it->second.name), it->second});
   // The names in the order the system's file system keeps them: sorted without regard to case.
-  std::ranges::sort(found, {}, &std::pair<std::string, DirectoryEntry>::first);
+  std::ranges::sort(found, {}, &std::pair<std::u16string, DirectoryEntry>::first);
   for (auto& [k, entry] : found) entries.push_back(std::move(entry));
   return entries;
 }
 
-std::unique_ptr<ChangeNotification> HeadlessFileSystem::WatchNameChanges(const std::string& folder) {
+std::unique_ptr<ChangeNotification> HeadlessFileSystem::WatchNameChanges(const std::u16string& folder) {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(folder);
+  const std::u16string key = Key(folder);
   if (!m_directories.count(key)) return nullptr;
   auto state = std::make_shared<WatchState>();
   state->key = key;
@@ -269,21 +288,26 @@ class HeadlessLockFile : public HeldFile {
 
 }  // namespace
 
-std::unique_ptr<HeldFile> HeadlessFileSystem::CreateLockFile(const std::string& path) {
+std::unique_ptr<HeldFile> HeadlessFileSystem::CreateLockFile(const std::u16string& path) {
   std::lock_guard lock(m_mutex);
-  const std::string key = Key(path);
-  // Nobody else may open a file that is held without sharing.
-  if (m_held.contains(key) || m_directories.count(key) || !ParentExists(key) || !Writable(key)) return nullptr;
-  const bool created = m_files.insert_or_assign(key, std::string()).second;
-  m_attributes[key] = kAttributeHidden | kAttributeArchive;
+  const std::u16string key = Key(path);
+  // Nobody else may open a file that is held without sharing, and a link is not opened at all.
+  const auto attributes = m_attributes.find(key);
+  const bool link = attributes != m_attributes.end() && (attributes->second & kAttributeReparsePoint);
+  if (link || m_held.contains(key) || m_directories.count(key) || !ParentExists(key)) return nullptr;
+  const bool created = !m_files.contains(key);
   if (created) {
+    if (!Writable(key)) return nullptr;
+    m_files[key];
+    m_attributes[key] = kAttributeHidden | kAttributeArchive;
     Remember(key, path);
     NameChanged(key);
   }
   m_held.insert(key);
-  return std::make_unique<HeadlessLockFile>(*this, [this, key] {
+  return std::make_unique<HeadlessLockFile>(*this, [this, key, created] {
     std::lock_guard closing(m_mutex);
     m_held.erase(key);
+    if (!created) return;  // not ours: it stays as it was
     m_files.erase(key);  // deleted on close
     m_names.erase(key);
     m_attributes.erase(key);
@@ -291,7 +315,7 @@ std::unique_ptr<HeldFile> HeadlessFileSystem::CreateLockFile(const std::string& 
   });
 }
 
-bool HeadlessFileSystem::Held(const std::string& path) const {
+bool HeadlessFileSystem::Held(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
   return m_held.contains(Key(path));
 }
@@ -301,26 +325,26 @@ size_t HeadlessFileSystem::ActiveWatches() const {
   return static_cast<size_t>(std::ranges::count_if(m_watches, [](const auto& watch) { return !watch.expired(); }));
 }
 
-void HeadlessFileSystem::SetAttributes(const std::string& path, uint32_t attributes) {
+void HeadlessFileSystem::SetAttributes(const std::u16string& path, uint32_t attributes) {
   std::lock_guard lock(m_mutex);
   m_attributes[Key(path)] = attributes;
 }
 
-bool HeadlessFileSystem::Rename(const std::string& from, const std::string& to) {
+bool HeadlessFileSystem::Rename(const std::u16string& from, const std::u16string& to) {
   std::lock_guard lock(m_mutex);
-  const std::string source = Key(from);
-  const std::string target = Key(to);
+  const std::u16string source = Key(from);
+  const std::u16string target = Key(to);
   if (m_files.count(target) || m_directories.count(target) || !ParentExists(target)) return false;
-  auto moveKey = [&](const std::string& oldKey) { return target + oldKey.substr(source.size()); };
+  auto moveKey = [&](const std::u16string& oldKey) { return target + oldKey.substr(source.size()); };
   if (auto file = m_files.find(source); file != m_files.end()) {
     m_files[target] = std::move(file->second);
     m_files.erase(file);
   } else if (m_directories.count(source)) {
-    std::vector<std::string> folders, files;
+    std::vector<std::u16string> folders, files;
     for (const auto& d : m_directories)
-      if (d == source || d.starts_with(source + "\\")) folders.push_back(d);
+      if (d == source || d.starts_with(source + u"\\")) folders.push_back(d);
     for (const auto& [f, bytes] : m_files)
-      if (f.starts_with(source + "\\")) files.push_back(f);
+      if (f.starts_with(source + u"\\")) files.push_back(f);
     for (const auto& d : folders) {
       m_directories.erase(d);
       m_directories.insert(moveKey(d));
@@ -341,12 +365,21 @@ bool HeadlessFileSystem::Rename(const std::string& from, const std::string& to) 
   return true;
 }
 
-void HeadlessFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
+void HeadlessFileSystem::SetReadOnly(const std::u16string& path, bool readOnly) {
   std::lock_guard lock(m_mutex);
   if (readOnly)
     m_readOnly.insert(Key(path));
   else
     m_readOnly.erase(Key(path));
+}
+
+}  // namespace pontiro
+
+namespace pontiro {
+
+void HeadlessFileSystem::AddListedEntry(const std::u16string& folder, DirectoryEntry entry) {
+  std::lock_guard lock(m_mutex);
+  m_listedOnly.emplace(Key(folder), std::move(entry));
 }
 
 }  // namespace pontiro

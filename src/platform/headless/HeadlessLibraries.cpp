@@ -23,14 +23,18 @@ class HeadlessLibrary : public Library {
   std::vector<std::string>& m_lookups;
 };
 
-std::string FileNameKey(const std::string& path) {
-  const auto slash = path.find_last_of("\\/:");
-  return UpperCase(slash == std::string::npos ? path : path.substr(slash + 1));
+// The file name's ASCII letters in upper case; library names are ASCII.
+std::string FileNameKey(std::u16string_view path) {
+  const auto slash = path.find_last_of(u"\\/:");
+  const std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+  std::string key;
+  for (char16_t c : name) key += c < 0x80 ? static_cast<char>(c) : '?';
+  return UpperCase(key);
 }
 
 }  // namespace
 
-std::unique_ptr<Library> HeadlessLibraries::Load(const std::string& fullPath) {
+std::unique_ptr<Library> HeadlessLibraries::Load(const std::u16string& fullPath) {
   m_loads.push_back(fullPath);
   const auto it = m_modules.find(FileNameKey(fullPath));
   if (it == m_modules.end() || !m_files.FileExists(fullPath)) return nullptr;
@@ -38,7 +42,7 @@ std::unique_ptr<Library> HeadlessLibraries::Load(const std::string& fullPath) {
 }
 
 void HeadlessLibraries::Register(const std::string& dllName, SymbolTable symbols, std::string description) {
-  m_modules[FileNameKey(dllName)] = {std::move(symbols), std::move(description)};
+  m_modules[FileNameKey(std::u16string(dllName.begin(), dllName.end()))] = {std::move(symbols), std::move(description)};
 }
 
 }  // namespace pontiro

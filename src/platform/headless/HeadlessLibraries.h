@@ -17,11 +17,11 @@ class HeadlessLibraries : public Libraries {
 
   explicit HeadlessLibraries(HeadlessFileSystem& files) : m_files(files) {}
 
-  std::unique_ptr<Library> Load(const std::string& fullPath) override;
+  std::unique_ptr<Library> Load(const std::u16string& fullPath) override;
 
   // `description` stands for the description in the module's version record.
   void Register(const std::string& dllName, SymbolTable symbols, std::string description = "");
-  const std::vector<std::string>& Loads() const { return m_loads; }
+  const std::vector<std::u16string>& Loads() const { return m_loads; }
   // The names looked up in any loaded library, in order.
   const std::vector<std::string>& Lookups() const { return m_lookups; }
 
@@ -32,7 +32,7 @@ class HeadlessLibraries : public Libraries {
     std::string description;
   };
   std::map<std::string, Module> m_modules;  // by upper-case file name
-  std::vector<std::string> m_loads;
+  std::vector<std::u16string> m_loads;
   std::vector<std::string> m_lookups;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // One simulated Windows machine and the processes on it. What the system shares between
 // processes (files, profile files, named mutexes, the notification area, registered messages,
-// time) lives in the machine; each process has its own command line, token, libraries, message
+// time, the code pages) lives in the machine; each process has its own command line, token, libraries, message
 // boxes and windows.
 #include "app/PlatformServices.h"
 #include "platform/headless/HeadlessClock.h"
@@ -17,6 +17,7 @@
 #include "platform/headless/HeadlessSkinArt.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/HeadlessSystemInfo.h"
+#include "platform/headless/HeadlessSystemText.h"
 #include "platform/headless/HeadlessUi.h"
 
 namespace pontiro {
@@ -31,6 +32,7 @@ class HeadlessMachine {
   HeadlessMutexes mutexes;
   HeadlessNotifyArea notifyArea;
   HeadlessRegistry registry;
+  HeadlessSystemText text;
   RegisteredMessages registeredMessages;
 };
 
@@ -42,7 +44,7 @@ class HeadlessProcess {
         services{machine.files,    machine.profiles, machine.clock,      system, machine.mutexes,
                  libraries,        messageBoxes,     machine.notifyArea, ui,
                  shell,            controlHosts,     skinArt,            secrets,
-                 machine.registry} {}
+                 machine.registry, machine.text} {}
 
   HeadlessSystemInfo system;
   HeadlessLibraries libraries;

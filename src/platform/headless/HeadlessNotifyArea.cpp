@@ -43,7 +43,7 @@ bool HeadlessNotifyArea::TaskbarExists() const {
   return m_taskbarExists;
 }
 
-std::unique_ptr<Icon> HeadlessNotifyArea::LoadIcon(const std::string& path) {
+std::unique_ptr<Icon> HeadlessNotifyArea::LoadIcon(const std::u16string& path) {
   if (!m_files.FileExists(path)) return nullptr;
   std::lock_guard lock(m_mutex);
   const uintptr_t handle = m_nextIcon++;
@@ -74,10 +74,10 @@ std::vector<NotifyIconData> HeadlessNotifyArea::Icons() const {
   return icons;
 }
 
-std::string HeadlessNotifyArea::IconFile(uintptr_t handle) const {
+std::u16string HeadlessNotifyArea::IconFile(uintptr_t handle) const {
   std::lock_guard lock(m_mutex);
   const auto it = m_iconFiles.find(handle);
-  return it == m_iconFiles.end() ? std::string() : it->second;
+  return it == m_iconFiles.end() ? std::u16string() : it->second;
 }
 
 }  // namespace pontiro

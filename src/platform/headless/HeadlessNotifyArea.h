@@ -23,7 +23,7 @@ class HeadlessNotifyArea : public NotifyArea {
 
   bool Notify(NotifyAction action, const NotifyIconData& data) override;
   bool TaskbarExists() const override;
-  std::unique_ptr<Icon> LoadIcon(const std::string& path) override;
+  std::unique_ptr<Icon> LoadIcon(const std::u16string& path) override;
 
   void SetTaskbarExists(bool exists);
   // The taskbar went away and came back: every icon is gone.
@@ -31,7 +31,7 @@ class HeadlessNotifyArea : public NotifyArea {
   std::vector<NotifyCall> Calls() const;
   std::vector<NotifyIconData> Icons() const;
   // The file an icon handle was loaded from.
-  std::string IconFile(uintptr_t handle) const;
+  std::u16string IconFile(uintptr_t handle) const;
 
  private:
   HeadlessFileSystem& m_files;
@@ -39,7 +39,7 @@ class HeadlessNotifyArea : public NotifyArea {
   bool m_taskbarExists = true;
   std::map<std::pair<uintptr_t, uint32_t>, NotifyIconData> m_icons;
   std::vector<NotifyCall> m_calls;
-  std::map<uintptr_t, std::string> m_iconFiles;
+  std::map<uintptr_t, std::u16string> m_iconFiles;
   uintptr_t m_nextIcon = 0x1000;
 };
 

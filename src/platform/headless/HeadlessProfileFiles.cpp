@@ -68,7 +68,7 @@ std::string CutToBuffer(const std::string& text, size_t bufferChars) {
 
 }  // namespace
 
-std::string HeadlessProfileFiles::ReadString(const std::string& path, const std::string& section,
+std::string HeadlessProfileFiles::ReadString(const std::u16string& path, const std::string& section,
                                              const std::string& key, const std::string& defaultValue,
                                              size_t bufferChars) {
   const auto content = m_files.ReadFile(path);
@@ -82,7 +82,7 @@ std::string HeadlessProfileFiles::ReadString(const std::string& path, const std:
   return CutToBuffer(found ? *found : defaultValue, bufferChars);
 }
 
-bool HeadlessProfileFiles::WriteString(const std::string& path, const std::string& section, const std::string& key,
+bool HeadlessProfileFiles::WriteString(const std::u16string& path, const std::string& section, const std::string& key,
                                        const std::string& value) {
   auto lines = Parse(m_files.ReadFile(path).value_or(""));
   std::optional<size_t> keyLine, lastLineOfSection;
@@ -105,7 +105,7 @@ bool HeadlessProfileFiles::WriteString(const std::string& path, const std::strin
   return m_files.WriteFile(path, Join(lines));
 }
 
-std::vector<std::string> HeadlessProfileFiles::ReadKeyNames(const std::string& path, const std::string& section,
+std::vector<std::string> HeadlessProfileFiles::ReadKeyNames(const std::u16string& path, const std::string& section,
                                                             size_t bufferChars) {
   std::vector<std::string> names;
   const auto content = m_files.ReadFile(path);

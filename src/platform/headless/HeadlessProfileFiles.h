@@ -11,11 +11,11 @@ class HeadlessProfileFiles : public ProfileFiles {
  public:
   explicit HeadlessProfileFiles(HeadlessFileSystem& files) : m_files(files) {}
 
-  std::string ReadString(const std::string& path, const std::string& section, const std::string& key,
+  std::string ReadString(const std::u16string& path, const std::string& section, const std::string& key,
                          const std::string& defaultValue, size_t bufferChars) override;
-  bool WriteString(const std::string& path, const std::string& section, const std::string& key,
+  bool WriteString(const std::u16string& path, const std::string& section, const std::string& key,
                    const std::string& value) override;
-  std::vector<std::string> ReadKeyNames(const std::string& path, const std::string& section,
+  std::vector<std::string> ReadKeyNames(const std::u16string& path, const std::string& section,
                                         size_t bufferChars) override;
 
  private:

@@ -14,17 +14,17 @@ class HeadlessShell : public Shell {
   struct Browse {
     WindowHandle owner = 0;
     std::string title;
-    std::string initialSelection;          // what the callback selected when the dialog opened
-    std::vector<std::string> statusTexts;  // what the callback showed as the selection moved
+    std::u16string initialSelection;          // what the callback selected when the dialog opened
+    std::vector<std::u16string> statusTexts;  // what the callback showed as the selection moved
   };
   struct Execution {
     WindowHandle owner = 0;
     std::string verb;
-    std::string file;
+    std::u16string file;
   };
 
-  std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
-  bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) override;
+  std::u16string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
+  bool Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) override;
   bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override {
     m_hiddenRuns.push_back({program, parameters});
     return true;
@@ -32,7 +32,9 @@ class HeadlessShell : public Shell {
 
   // The next browse dialog moves through these items (none: an item without a file-system
   // path) and ends with `chosen` ("" cancels; an item without a path gives "" as well).
-  void ScriptBrowse(std::vector<std::optional<std::string>> selections, std::string chosen);
+  void ScriptBrowse(std::vector<std::optional<std::u16string>> selections, std::u16string chosen);
+  // Runs once while the next browse dialog is open, as whatever else happens meanwhile.
+  void WhileBrowsing(std::function<void()> action) { m_whileBrowsing = std::move(action); }
   const std::vector<Browse>& Browses() const { return m_browses; }
   const std::vector<Execution>& Executions() const { return m_executions; }
   struct HiddenRun {
@@ -43,8 +45,9 @@ class HeadlessShell : public Shell {
   const std::vector<HiddenRun>& HiddenRuns() const { return m_hiddenRuns; }
 
  private:
-  std::vector<std::optional<std::string>> m_selections;
-  std::string m_chosen;
+  std::vector<std::optional<std::u16string>> m_selections;
+  std::u16string m_chosen;
+  std::function<void()> m_whileBrowsing;
   std::vector<Browse> m_browses;
   std::vector<Execution> m_executions;
   std::vector<HiddenRun> m_hiddenRuns;

@@ -3,7 +3,8 @@
 namespace pontiro {
 
 std::vector<std::string> HeadlessSystemInfo::CommandLine() const {
-  std::vector<std::string> line{modulePath};
+  // The module path is ASCII in every test that reads the command line.
+  std::vector<std::string> line{std::string(modulePath.begin(), modulePath.end())};
   line.insert(line.end(), arguments.begin(), arguments.end());
   return line;
 }

@@ -13,15 +13,15 @@ class HeadlessSystemInfo : public SystemInfo {
   static SecurityId Administrators() { return {5, {32, 544}}; }
   static SecurityId Users() { return {5, {32, 545}}; }
 
-  std::string ModulePath() const override { return modulePath; }
+  std::u16string ModulePath() const override { return modulePath; }
   std::vector<std::string> CommandLine() const override;
   std::optional<std::vector<SecurityId>> TokenGroups() const override { return tokenGroups; }
   std::optional<OsVersion> Version() const override { return version; }
   std::optional<OsVersion> VersionEx() const override { return versionEx; }
   int SystemMetric(int index) const override { return index == kSmMediaCenter ? mediaCenterMetric : 0; }
   std::string ComputerName(size_t bufferChars) const override;
-  std::string SystemDirectory(size_t bufferChars) const override {
-    return systemDirectory.size() < bufferChars ? systemDirectory : std::string();
+  std::u16string SystemDirectory(size_t bufferChars) const override {
+    return systemDirectory.size() < bufferChars ? systemDirectory : std::u16string();
   }
   void ComInitialize() override { ++comInitializations; }
   void ComUninitialize() override { ++comReleases; }
@@ -29,14 +29,14 @@ class HeadlessSystemInfo : public SystemInfo {
 
   static constexpr int kSmMediaCenter = 87;
 
-  std::string modulePath = "C:\\Program Files\\Pontiro\\Pontiro.exe";
+  std::u16string modulePath = u"C:\\Program Files\\Pontiro\\Pontiro.exe";
   std::vector<std::string> arguments;  // after the program's path
   std::optional<std::vector<SecurityId>> tokenGroups = std::vector<SecurityId>{Users(), Administrators()};
   std::optional<OsVersion> version = OsVersion{5, 1, 2600, 0};
   std::optional<OsVersion> versionEx = OsVersion{5, 1, 2600, 0x100};
   int mediaCenterMetric = 0;
   std::string computerName = "PONTIRO-PC";
-  std::string systemDirectory = "C:\\WINDOWS\\system32";
+  std::u16string systemDirectory = u"C:\\WINDOWS\\system32";
   std::atomic<int> comInitializations = 0;
   std::atomic<int> comReleases = 0;
   std::atomic<int> priorityLowerings = 0;

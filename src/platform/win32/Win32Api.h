@@ -14,3 +14,16 @@
 #undef SendMessage
 #undef RegisterWindowMessage
 #undef LoadIcon
+
+#include <string>
+#include <string_view>
+
+namespace pontiro {
+
+// The program's UTF-16 text as the wide calls take it: wchar_t is 16 bits wide on Windows.
+inline const wchar_t* WideArg(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+inline std::u16string FromWideArg(const wchar_t* text, size_t length) {
+  return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+}
+
+}  // namespace pontiro

@@ -29,7 +29,7 @@ struct ChangeNotificationTraits {
 class Win32ChangeNotification : public ChangeNotification {
  public:
   explicit Win32ChangeNotification(HANDLE notification)
-      : m_notification(notification), m_stopped(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+      : m_notification(notification), m_stopped(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
   bool Wait(std::stop_token stop) override {
     if (!m_stopped) return false;
@@ -45,24 +45,30 @@ class Win32ChangeNotification : public ChangeNotification {
 
 }  // namespace
 
-bool Win32FileSystem::FileExists(const std::string& path) const {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+bool Win32FileSystem::FileExists(const std::u16string& path) const {
+  const DWORD attributes = ::GetFileAttributesW(WideArg(path));
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Win32FileSystem::DirectoryExists(const std::string& path) const {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+bool Win32FileSystem::DirectoryExists(const std::u16string& path) const {
+  const DWORD attributes = ::GetFileAttributesW(WideArg(path));
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Win32FileSystem::CreateDirectory(const std::string& path) {
-  return ::CreateDirectoryA(path.c_str(), nullptr) != 0;
+std::optional<uint32_t> Win32FileSystem::Attributes(const std::u16string& path) const {
+  const DWORD attributes = ::GetFileAttributesW(WideArg(path));
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
 }
 
-std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) const {
+bool Win32FileSystem::CreateDirectory(const std::u16string& path) {
+  return ::CreateDirectoryW(WideArg(path), nullptr) != 0;
+}
+
+std::optional<std::string> Win32FileSystem::ReadFile(const std::u16string& path) const {
   // Files that others hold open (the log being appended, a delete-on-close lock) stay readable.
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+  FileHandle file(::CreateFileW(WideArg(path), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                 nullptr));
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};
@@ -80,8 +86,8 @@ std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) co
   return bytes;
 }
 
-bool Win32FileSystem::WriteFile(const std::string& path, std::string_view bytes) {
-  FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+bool Win32FileSystem::WriteFile(const std::u16string& path, std::string_view bytes) {
+  FileHandle file(::CreateFileW(WideArg(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   size_t done = 0;
@@ -94,11 +100,11 @@ bool Win32FileSystem::WriteFile(const std::string& path, std::string_view bytes)
   return true;
 }
 
-bool Win32FileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
-  const std::string side = path + ".new";
+bool Win32FileSystem::ReplaceContents(const std::u16string& path, std::string_view bytes) {
+  const std::u16string side = path + u".new";
   bool written = false;
   {
-    FileHandle file(::CreateFileA(side.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(::CreateFileW(WideArg(side), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -111,14 +117,14 @@ bool Win32FileSystem::ReplaceContents(const std::string& path, std::string_view 
     written = done == bytes.size() && ::FlushFileBuffers(file.Get());
   }
   // The move refuses a read-only target, which then stays as it was.
-  if (written && ::MoveFileExA(side.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  ::DeleteFileA(side.c_str());
+  if (written && ::MoveFileExW(WideArg(side), WideArg(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  ::DeleteFileW(WideArg(side));
   return false;
 }
 
-bool Win32FileSystem::AppendText(const std::string& path, std::string_view text) {
+bool Win32FileSystem::AppendText(const std::u16string& path, std::string_view text) {
   // Text mode is load-bearing: the C runtime turns each LF into CR LF, as the log format expects.
-  std::FILE* file = std::fopen(path.c_str(), "a+");
+  std::FILE* file = ::_wfopen(WideArg(path), L"a+");
   if (!file) return false;
   const std::string line(text);
   const bool written = std::fputs(line.c_str(), file) >= 0;
@@ -144,7 +150,7 @@ std::vector<unsigned char> CurrentUserSid() {
 
 }  // namespace
 
-bool Win32FileSystem::WritePrivateText(const std::string& path, std::string_view text) {
+bool Win32FileSystem::WritePrivateText(const std::u16string& path, std::string_view text) {
   std::vector<unsigned char> sid = CurrentUserSid();
   if (sid.empty()) return false;
   // One entry for the current user, nothing inherited from the folder: no other account reads it.
@@ -160,9 +166,9 @@ bool Win32FileSystem::WritePrivateText(const std::string& path, std::string_view
   SECURITY_ATTRIBUTES attributes{sizeof(attributes), &descriptor, FALSE};
   // Rights are given only to a file that is created, so an older one goes first; when it cannot,
   // nothing is written.
-  ::DeleteFileA(path.c_str());
+  ::DeleteFileW(WideArg(path));
   UniqueHandle<FileHandleTraits> file(
-      ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+      ::CreateFileW(WideArg(path), GENERIC_WRITE, 0, &attributes, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   std::string bytes;
   for (char c : text) {
@@ -173,26 +179,26 @@ bool Win32FileSystem::WritePrivateText(const std::string& path, std::string_view
   const bool ok = ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                   written == bytes.size();
   file.Reset();
-  if (!ok) ::DeleteFileA(path.c_str());
+  if (!ok) ::DeleteFileW(WideArg(path));
   return ok;
 }
 
-bool Win32FileSystem::DeleteFile(const std::string& path) { return ::DeleteFileA(path.c_str()) != 0; }
+bool Win32FileSystem::DeleteFile(const std::u16string& path) { return ::DeleteFileW(WideArg(path)) != 0; }
 
-std::optional<std::vector<DirectoryEntry>> Win32FileSystem::ListDirectory(const std::string& pattern) const {
-  WIN32_FIND_DATAA found{};
-  UniqueHandle<FindTraits> search(::FindFirstFileA(pattern.c_str(), &found));
+std::optional<std::vector<DirectoryEntry>> Win32FileSystem::ListDirectory(const std::u16string& pattern) const {
+  WIN32_FIND_DATAW found{};
+  UniqueHandle<FindTraits> search(::FindFirstFileW(WideArg(pattern), &found));
   if (!search) return std::nullopt;
   std::vector<DirectoryEntry> entries;
   do {
-    entries.push_back({found.cFileName, found.dwFileAttributes});
-  } while (::FindNextFileA(search.Get(), &found));
+    entries.push_back({FromWideArg(found.cFileName, ::wcslen(found.cFileName)), found.dwFileAttributes});
+  } while (::FindNextFileW(search.Get(), &found));
   return entries;
 }
 
-std::unique_ptr<ChangeNotification> Win32FileSystem::WatchNameChanges(const std::string& folder) {
-  const HANDLE notification = ::FindFirstChangeNotificationA(
-      folder.c_str(), TRUE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
+std::unique_ptr<ChangeNotification> Win32FileSystem::WatchNameChanges(const std::u16string& folder) {
+  const HANDLE notification = ::FindFirstChangeNotificationW(
+      WideArg(folder), TRUE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
   if (notification == INVALID_HANDLE_VALUE) return nullptr;
   return std::make_unique<Win32ChangeNotification>(notification);
 }
@@ -209,9 +215,23 @@ class Win32LockFile : public HeldFile {
 
 }  // namespace
 
-std::unique_ptr<HeldFile> Win32FileSystem::CreateLockFile(const std::string& path) {
-  const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OVERLAPPED, nullptr);
+std::unique_ptr<HeldFile> Win32FileSystem::CreateLockFile(const std::u16string& path) {
+  // Never through a link: opened as the reparse point itself, and refused then.
+  constexpr DWORD kNoFollow = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_OVERLAPPED;
+  // A new file of ours goes when its handle does.
+  HANDLE file = ::CreateFileW(WideArg(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | kNoFollow, nullptr);
+  if (file == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS) {
+    // One that is already there (left by a power cut, or put there by someone else) is held as
+    // it is: neither truncated nor deleted.
+    file = ::CreateFileW(WideArg(path), GENERIC_READ, 0, nullptr, OPEN_EXISTING, kNoFollow, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (file != INVALID_HANDLE_VALUE && (!::GetFileInformationByHandle(file, &information) ||
+                                         (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))) {
+      ::CloseHandle(file);
+      file = INVALID_HANDLE_VALUE;
+    }
+  }
   if (file == INVALID_HANDLE_VALUE) return nullptr;
   return std::make_unique<Win32LockFile>(file);
 }

@@ -9,10 +9,10 @@ namespace pontiro {
 
 namespace {
 
-bool IsFullyQualified(const std::string& path) {
-  const bool drive = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
-                     path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-  const bool unc = path.size() >= 3 && path[0] == '\\' && path[1] == '\\';
+bool IsFullyQualified(const std::u16string& path) {
+  const bool drive = path.size() >= 3 && ((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z')) &&
+                     path[1] == u':' && (path[2] == u'\\' || path[2] == u'/');
+  const bool unc = path.size() >= 3 && path[0] == u'\\' && path[1] == u'\\';
   return drive || unc;
 }
 
@@ -64,11 +64,11 @@ std::string Win32Library::Description() const {
 
 }  // namespace
 
-std::unique_ptr<Library> Win32Libraries::Load(const std::string& fullPath) {
+std::unique_ptr<Library> Win32Libraries::Load(const std::u16string& fullPath) {
   if (!IsFullyQualified(fullPath)) return nullptr;
   // The altered search makes the library's own folder, not ours or the current one, the first
   // place where its own dependencies are looked for.
-  ModuleHandle module(::LoadLibraryExA(fullPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+  ModuleHandle module(::LoadLibraryExW(WideArg(fullPath), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
   if (!module) return nullptr;
   return std::make_unique<Win32Library>(std::move(module));
 }

@@ -63,8 +63,8 @@ bool Win32NotifyArea::Notify(NotifyAction action, const NotifyIconData& data) {
 
 bool Win32NotifyArea::TaskbarExists() const { return ::FindWindowA("Shell_TrayWnd", nullptr) != nullptr; }
 
-std::unique_ptr<Icon> Win32NotifyArea::LoadIcon(const std::string& path) {
-  IconHandle icon(static_cast<HICON>(::LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+std::unique_ptr<Icon> Win32NotifyArea::LoadIcon(const std::u16string& path) {
+  IconHandle icon(static_cast<HICON>(::LoadImageW(nullptr, WideArg(path), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
   if (!icon) return nullptr;
   return std::make_unique<Win32Icon>(std::move(icon));
 }

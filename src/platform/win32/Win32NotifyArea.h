@@ -8,7 +8,7 @@ class Win32NotifyArea final : public NotifyArea {
  public:
   bool Notify(NotifyAction action, const NotifyIconData& data) override;
   bool TaskbarExists() const override;
-  std::unique_ptr<Icon> LoadIcon(const std::string& path) override;
+  std::unique_ptr<Icon> LoadIcon(const std::u16string& path) override;
 };
 
 }  // namespace pontiro

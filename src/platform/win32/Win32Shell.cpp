@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Shell.h"
 
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32SystemText.h"
 
 #include <objbase.h>
 #include <shellapi.h>
@@ -9,20 +10,20 @@
 namespace pontiro {
 namespace {
 
-std::optional<std::string> PathOf(LPCITEMIDLIST item) {
-  char path[MAX_PATH] = {};
-  if (!item || !::SHGetPathFromIDListA(item, path) || path[0] == '\0') return std::nullopt;
-  return std::string(path);
+std::optional<std::u16string> PathOf(LPCITEMIDLIST item) {
+  wchar_t path[MAX_PATH] = {};
+  if (!item || !::SHGetPathFromIDListW(item, path) || path[0] == L'\0') return std::nullopt;
+  return FromWideArg(path, ::wcslen(path));
 }
 
 class Win32BrowseDialog : public BrowseDialog {
  public:
   explicit Win32BrowseDialog(HWND dialog) : m_dialog(dialog) {}
-  void SetSelection(const std::string& path) override {
-    ::SendMessageA(m_dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+  void SetSelection(const std::u16string& path) override {
+    ::SendMessageW(m_dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(WideArg(path)));
   }
-  void SetStatusText(const std::string& text) override {
-    ::SendMessageA(m_dialog, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  void SetStatusText(const std::u16string& text) override {
+    ::SendMessageW(m_dialog, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(WideArg(text)));
   }
 
  private:
@@ -40,31 +41,34 @@ int CALLBACK BrowseProc(HWND window, UINT msg, LPARAM lParam, LPARAM data) {
 
 }  // namespace
 
-std::string Win32Shell::BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) {
+std::u16string Win32Shell::BrowseForFolder(WindowHandle owner, const std::string& title,
+                                           const BrowseCallback& callback) {
   // The new dialog style is an OLE control: the calling thread must be in an apartment.
   const HRESULT com = ::OleInitialize(nullptr);
-  char displayName[MAX_PATH] = {};
-  BROWSEINFOA info{};
+  wchar_t displayName[MAX_PATH] = {};
+  const std::u16string wideTitle = WidenAnsi(title);
+  BROWSEINFOW info{};
   info.hwndOwner = reinterpret_cast<HWND>(owner);
   info.pidlRoot = nullptr;  // the desktop: the whole namespace
   info.pszDisplayName = displayName;
-  info.lpszTitle = title.c_str();
+  info.lpszTitle = WideArg(wideTitle);
   info.ulFlags = BIF_NEWDIALOGSTYLE;
   info.lpfn = BrowseProc;
   info.lParam = reinterpret_cast<LPARAM>(&callback);
-  LPITEMIDLIST item = ::SHBrowseForFolderA(&info);
-  std::string chosen;
+  LPITEMIDLIST item = ::SHBrowseForFolderW(&info);
+  std::u16string chosen;
   if (item) {
-    chosen = PathOf(item).value_or("");
+    chosen = PathOf(item).value_or(u"");
     ::CoTaskMemFree(item);
   }
   if (SUCCEEDED(com)) ::OleUninitialize();
   return chosen;
 }
 
-bool Win32Shell::Execute(WindowHandle owner, const std::string& verb, const std::string& file) {
-  const HINSTANCE result = ::ShellExecuteA(reinterpret_cast<HWND>(owner), verb.empty() ? nullptr : verb.c_str(),
-                                           file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool Win32Shell::Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) {
+  const std::u16string wideVerb = WidenAnsi(verb);
+  const HINSTANCE result = ::ShellExecuteW(reinterpret_cast<HWND>(owner), verb.empty() ? nullptr : WideArg(wideVerb),
+                                           WideArg(file), nullptr, nullptr, SW_SHOWNORMAL);
   // The shell answers a value above 32 for success.
   return reinterpret_cast<INT_PTR>(result) > 32;
 }

@@ -6,8 +6,8 @@ namespace pontiro {
 
 class Win32Shell final : public Shell {
  public:
-  std::string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
-  bool Execute(WindowHandle owner, const std::string& verb, const std::string& file) override;
+  std::u16string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
+  bool Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) override;
   bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override;
 };
 

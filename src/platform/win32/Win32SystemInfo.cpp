@@ -26,10 +26,13 @@ SecurityId DescribeSid(PSID sid) {
 
 }  // namespace
 
-std::string Win32SystemInfo::ModulePath() const {
-  std::string path(MAX_PATH, '\0');
+namespace {
+
+template <typename Char, typename Query>
+std::basic_string<Char> ModuleFileName(Query query) {
+  std::basic_string<Char> path(MAX_PATH, Char{});
   for (;;) {
-    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = query(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
@@ -39,10 +42,17 @@ std::string Win32SystemInfo::ModulePath() const {
   }
 }
 
+}  // namespace
+
+std::u16string Win32SystemInfo::ModulePath() const {
+  const std::wstring path = ModuleFileName<wchar_t>(::GetModuleFileNameW);
+  return FromWideArg(path.data(), path.size());
+}
+
 std::vector<std::string> Win32SystemInfo::CommandLine() const {
   // Element 0 is the module's full path, as the runtime's ParamStr(0) gives it; the arguments
   // are the C runtime's split of the command line (quotes and backslashes by its rules).
-  std::vector<std::string> line{ModulePath()};
+  std::vector<std::string> line{ModuleFileName<char>(::GetModuleFileNameA)};
   for (int i = 1; i < __argc; ++i) line.emplace_back(__argv[i] ? __argv[i] : "");
   return line;
 }
@@ -92,14 +102,13 @@ std::string Win32SystemInfo::ComputerName(size_t bufferChars) const {
   return name;
 }
 
-std::string Win32SystemInfo::SystemDirectory(size_t bufferChars) const {
+std::u16string Win32SystemInfo::SystemDirectory(size_t bufferChars) const {
   if (bufferChars == 0) return {};
-  std::string folder(bufferChars, '\0');
+  std::wstring folder(bufferChars, L'\0');
   // The answer is the length without the terminator, or the size needed when it does not fit.
-  const UINT length = ::GetSystemDirectoryA(folder.data(), static_cast<UINT>(bufferChars));
+  const UINT length = ::GetSystemDirectoryW(folder.data(), static_cast<UINT>(bufferChars));
   if (length == 0 || length >= bufferChars) return {};
-  folder.resize(length);
-  return folder;
+  return FromWideArg(folder.data(), length);
 }
 
 void Win32SystemInfo::ComInitialize() { ::CoInitialize(nullptr); }

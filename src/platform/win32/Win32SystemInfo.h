@@ -6,14 +6,14 @@ namespace pontiro {
 
 class Win32SystemInfo final : public SystemInfo {
  public:
-  std::string ModulePath() const override;
+  std::u16string ModulePath() const override;
   std::vector<std::string> CommandLine() const override;
   std::optional<std::vector<SecurityId>> TokenGroups() const override;
   std::optional<OsVersion> Version() const override;
   std::optional<OsVersion> VersionEx() const override;
   int SystemMetric(int index) const override;
   std::string ComputerName(size_t bufferChars) const override;
-  std::string SystemDirectory(size_t bufferChars) const override;
+  std::u16string SystemDirectory(size_t bufferChars) const override;
   void ComInitialize() override;
   void ComUninitialize() override;
   void LowerCurrentThreadPriority() override;

@@ -18,6 +18,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32SkinArt.h"
 #include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/Win32SystemText.h"
 #include "platform/win32/Win32UiPlatform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -45,8 +46,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const pontiro::Win32SkinArt skinArt;
     pontiro::Win32Secrets secrets;
     pontiro::Win32Registry registry;
+    const pontiro::Win32SystemText text;
     pontiro::PlatformServices services{files,      profiles, clock, system,       mutexes, libraries, messageBoxes,
-                                       notifyArea, ui,       shell, controlHosts, skinArt, secrets,   registry};
+                                       notifyArea, ui,       shell, controlHosts, skinArt, secrets,   registry,
+                                       text};
     pontiro::RunProgram(services);
   });
 }

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <iphlpapi.h>
 #include <icmpapi.h>
+// The Vista family's interface rows: the headers offer them to XP builds only when asked.
+#include <ws2ipdef.h>
+#include <netioapi.h>
 #include <ntddndis.h>
 
 #include <algorithm>
@@ -23,7 +26,7 @@ constexpr DWORD kPingTimeoutMs = 200;
 
 // The Vista family's interface row, looked up at run time: XP's iphlpapi.dll lacks it, and an
 // import would keep the library from loading there.
-using GetIfEntry2Fn = NETIO_STATUS(NETIOAPI_API_*)(PMIB_IF_ROW2);
+using GetIfEntry2Fn = DWORD(WINAPI*)(MIB_IF_ROW2*);
 GetIfEntry2Fn InterfaceRowReader() {
   HMODULE module = GetModuleHandleW(L"iphlpapi.dll");
   return module ? reinterpret_cast<GetIfEntry2Fn>(reinterpret_cast<void*>(GetProcAddress(module, "GetIfEntry2")))

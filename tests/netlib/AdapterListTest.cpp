@@ -9,7 +9,11 @@ namespace kvnet {
 namespace {
 
 Adapter Make(uint32_t index, uint32_t type, bool media, const char* name, std::vector<uint32_t> addresses = {}) {
-  Adapter adapter{index, type, media, name, {}};
+  Adapter adapter;
+  adapter.index = index;
+  adapter.type = type;
+  adapter.mediaUp = media;
+  adapter.name = name;
   for (uint32_t address : addresses) adapter.addresses.push_back({address, 0});
   return adapter;
 }

@@ -17,10 +17,6 @@ XpSharingService Applied(const XpSharingService& now, const std::optional<XpShar
   return after;
 }
 
-bool operator==(const XpSharingService& a, const XpSharingService& b) {
-  return a.enabled == b.enabled && a.scope == b.scope && a.remoteAddresses == b.remoteAddresses;
-}
-
 // A run of the program on XP Media Center: the flag read at start, the link preparation opening
 // the service when its own read says 0, and the flag written back at exit. Whatever the service
 // was, it is so again afterwards (the firewall itself is never touched).

@@ -15,6 +15,7 @@ struct XpSharingService {
   bool enabled = false;
   int32_t scope = 0;               // NET_FW_SCOPE: 0 every address, 1 local subnet, 2 custom
   std::u16string remoteAddresses;  // the custom scope's list
+  bool operator==(const XpSharingService&) const = default;
 };
 inline constexpr int32_t kXpScopeCustom = 2;
 

@@ -75,7 +75,7 @@ runners_running() {
 e2e_step "silent install"
 # Wine keeps no access list of a file, so its trace of the installer's security calls stands in:
 # each folder gets the descriptor's owner, then its list as protected (0x80000004).
-WINEDEBUG=-all,trace+advapi,trace+security wine_env_run "$E2E_WORK/install.out" "$E2E_WORK/setup.exe" /S ||
+WINEDEBUG=-all,trace+advapi,trace+security,trace+taskschd wine_env_run "$E2E_WORK/install.out" "$E2E_WORK/setup.exe" /S ||
   e2e_fail "the silent install ended with $?"
 tr -d '\r' <"$E2E_WORK/install.out.err" | grep -E 'StringSecurityDescriptorToSecurityDescriptorW|SetNamedSecurityInfoW' >"$E2E_WORK/acl-calls.txt" || true
 cp "$E2E_WORK/acl-calls.txt" "$E2E_ARTIFACTS/acl-calls.txt"
@@ -126,7 +126,9 @@ grep -q 'Starts KORVAT Pontiro at logon.' "$task" || e2e_fail "the task is not o
 grep -q '<ExecutionTimeLimit>PT0S</ExecutionTimeLimit>' "$task" || e2e_fail "the task has a time limit:"$'\n'"$(cat "$task")"
 grep -q '<DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>' "$task" || e2e_fail "the task waits for mains power"
 # A second administrator's logon starts a copy in that session; at an interactive program's priority.
-grep -q '<MultipleInstancesPolicy>Parallel</MultipleInstancesPolicy>' "$task" || e2e_fail "the task ignores a second logon:"$'\n'"$(cat "$task")"
+# Wine stores every task as IgnoreNew; its trace of reading the installer's task shows the policy.
+tr -d '\r' <"$E2E_WORK/install.out.err" | grep -A1 'read_settings Element: L"MultipleInstancesPolicy"' |
+  grep -q 'read_text_value L"Parallel"' || e2e_fail "the task ignores a second logon"
 grep -q '<Priority>5</Priority>' "$task" || e2e_fail "the task runs below an interactive priority:"$'\n'"$(cat "$task")"
 reg_value "$UNINSTALL_KEY" UninstallString >/dev/null || e2e_fail "no entry in the list of installed programs"
 

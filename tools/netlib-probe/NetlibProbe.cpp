@@ -10,6 +10,7 @@
 // where the verdict is "works", "unsupported" (the system answered "not supported" or "not
 // implemented": a stub) or "failed". Ends with code 2 when the library or an entry point is missing.
 #include <windows.h>
+#include <lm.h>
 #include <ntsecapi.h>
 
 #include <cstdio>
@@ -170,6 +171,27 @@ DWORD AccountRights(const wchar_t* account, std::string& rights) {
 // AddUser's account may only log on over the network and is hidden from the logon screen; DelUser
 // takes both away with it. Wine keeps the registry; its security policy may only be a stub.
 void NetworkOnlyAccount(const Api& a) {
+  // The restrictions need the new account's SID; a system that cannot look up an account it
+  // just made (Wine keeps NetUserAdd's accounts apart from its look-up) makes AddUser refuse.
+  std::wstring lookupUser = L"tnProbeLookup";
+  std::wstring lookupPassword = L"Pr0be!Passw0rd#42";
+  USER_INFO_1 info{};
+  info.usri1_name = lookupUser.data();
+  info.usri1_password = lookupPassword.data();
+  info.usri1_priv = USER_PRIV_USER;
+  info.usri1_flags = UF_SCRIPT | UF_NORMAL_ACCOUNT;
+  if (NetUserAdd(nullptr, 1, reinterpret_cast<LPBYTE>(&info), nullptr) == NERR_Success) {
+    BYTE sid[SECURITY_MAX_SID_SIZE] = {};
+    DWORD sidSize = sizeof(sid);
+    wchar_t domain[256] = {};
+    DWORD domainSize = 256;
+    SID_NAME_USE use;
+    if (!LookupAccountNameW(nullptr, lookupUser.c_str(), sid, &sidSize, domain, &domainSize, &use)) {
+      std::printf("stub LookupAccountName does not find an account that NetUserAdd made (%lu)\n",
+                  static_cast<unsigned long>(GetLastError()));
+    }
+    NetUserDel(nullptr, lookupUser.c_str());
+  }
   const int32_t user = a.AddUser(u"tnProbeUser", u"Pr0be!Passw0rd#42");
   Call("AddUser", user, user == 0);
   const long long hidden = HiddenValue(L"tnProbeUser");

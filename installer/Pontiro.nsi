@@ -26,14 +26,18 @@
 !ifndef X86_STUB
   Target amd64-unicode
   !define SYSTEM_FOLDER "$SYSDIR"
+  ; sizeof(PROCESSENTRY32W) for the installer's own word size.
+  !define PROCESS_ENTRY_SIZE 568
 !else
   Target x86-unicode
   ; A 32-bit program on 64-bit Windows reaches the real system folder by this alias.
   !define SYSTEM_FOLDER "$WINDIR\Sysnative"
+  !define PROCESS_ENTRY_SIZE 556
 !endif
 !else
   Target x86-unicode
   !define SYSTEM_FOLDER "$SYSDIR"
+  !define PROCESS_ENTRY_SIZE 556
 !endif
 
 !include MUI2.nsh
@@ -59,6 +63,16 @@
 !define RUNNER_MUTEX "Local\KORVAT_CmdRunner_Real"
 !define STOP_WAIT_MS 30000
 !define HOSTS_MARKER "created by PTO"
+; The install folder's own access list, inherited by nothing above it and passed on to everything
+; in it: Administrators and SYSTEM full control, Users read and execute; the owner is the
+; Administrators group, as an owner may always rewrite the list.
+!define FOLDER_SDDL "O:BAD:PAI(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)(A;OICI;0x1200a9;;;BU)"
+; The inbound rules that KvNetlib.dll adds on the Vista family, by their names.
+!define RULE_SMB "KORVAT Pontiro link: file sharing (SMB-In)"
+!define RULE_NB_SESSION "KORVAT Pontiro link: file sharing (NB-Session-In)"
+!define RULE_NB_NAME "KORVAT Pontiro link: file sharing (NB-Name-In)"
+!define RULE_NB_DATAGRAM "KORVAT Pontiro link: file sharing (NB-Datagram-In)"
+!define RULE_ECHO "KORVAT Pontiro link: echo request (ICMPv4-In)"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -113,6 +127,10 @@ LangString StillRunning ${LANG_ENGLISH} "Still running after ${STOP_WAIT_MS} ms:
 LangString StillRunning ${LANG_JAPANESE} "${STOP_WAIT_MS} ms 待っても終了しません:"
 LangString TaskFailed ${LANG_ENGLISH} "The logon task could not be made; start Pontiro from the Start menu."
 LangString TaskFailed ${LANG_JAPANESE} "ログオン時のタスクを作成できませんでした。スタート メニューから Pontiro を起動してください。"
+LangString FolderNotSecured ${LANG_ENGLISH} "The access rights of the folder could not be set, so that other users could change the program; nothing was installed:"
+LangString FolderNotSecured ${LANG_JAPANESE} "フォルダーのアクセス権を設定できず、他のユーザーがプログラムを変更できる状態になるため、インストールを中止しました:"
+LangString Ending ${LANG_ENGLISH} "Ending (another session)"
+LangString Ending ${LANG_JAPANESE} "終了させています (別のセッション):"
 LangString HostsFailed ${LANG_ENGLISH} "The hosts file could not be rewritten; it is left as it was."
 LangString HostsFailed ${LANG_JAPANESE} "hosts ファイルを書き換えられませんでした。元のままです。"
 LangString RemovedText ${LANG_ENGLISH} "Pontiro has been removed from your computer."
@@ -184,9 +202,92 @@ Function ${un}WaitForEnd
   Pop $1
 FunctionEnd
 
+; EnablePrivilege NAME: turns on a privilege the administrator's token holds but leaves off.
+Function ${un}EnablePrivilege
+  Exch $0 ; the privilege's name
+  Push $1
+  Push $2
+  Push $3
+  System::Call 'kernel32::GetCurrentProcess() p .r3'
+  System::Call 'advapi32::OpenProcessToken(p r3, i 0x28, *p .r1) i .r2' ; TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY
+  ${If} $2 <> 0
+    System::Call 'advapi32::LookupPrivilegeValueW(p 0, w r0, *l .r3) i .r2'
+    ${If} $2 <> 0
+      ; TOKEN_PRIVILEGES with one entry, SE_PRIVILEGE_ENABLED.
+      System::Call 'advapi32::AdjustTokenPrivileges(p r1, i 0, *(i 1, l r3, i 2), i 0, p 0, p 0)'
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r1)'
+  ${EndIf}
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; EndByImagePath PROGRAM: ends every process, in every session, that runs the program at that
+; path. The close request reaches only this session's windows; a copy in another user's session
+; would hold its program file, and Pontiro its shares, while they are replaced or removed.
+Function ${un}EndByImagePath
+  Exch $0 ; the program's full path
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  Push $7
+  ; Other users' processes open only with the debug privilege.
+  Push SeDebugPrivilege
+  Call ${un}EnablePrivilege
+  ${If} ${AtLeastWinVista}
+    StrCpy $7 0x101001 ; PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE
+  ${Else}
+    StrCpy $7 0x100411 ; PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_TERMINATE | SYNCHRONIZE
+  ${EndIf}
+  System::Call 'kernel32::CreateToolhelp32Snapshot(i 2, i 0) p .r1' ; TH32CS_SNAPPROCESS
+  ${If} $1 P<> -1
+    System::Alloc ${PROCESS_ENTRY_SIZE}
+    Pop $2
+    System::Call '*$2(i ${PROCESS_ENTRY_SIZE})'
+    System::Call 'kernel32::Process32FirstW(p r1, p r2) i .r3'
+    ${DoWhile} $3 <> 0
+      System::Call '*$2(i, i, i .r4)' ; th32ProcessID
+      System::Call 'kernel32::OpenProcess(i r7, i 0, i r4) p .r5'
+      ${If} $5 P<> 0
+        StrCpy $6 ""
+        ${If} ${AtLeastWinVista}
+          System::Call 'kernel32::QueryFullProcessImageNameW(p r5, i 0, w .r6, *i ${NSIS_MAX_STRLEN})'
+        ${Else}
+          System::Call 'psapi::GetModuleFileNameExW(p r5, p 0, w .r6, i ${NSIS_MAX_STRLEN})'
+        ${EndIf}
+        System::Call 'kernel32::lstrcmpiW(w r6, w r0) i .r4'
+        ${If} $6 != ""
+        ${AndIf} $4 = 0
+          DetailPrint "$(Ending) $6"
+          System::Call 'kernel32::TerminateProcess(p r5, i 1)'
+          System::Call 'kernel32::WaitForSingleObject(p r5, i ${STOP_WAIT_MS})'
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r5)'
+      ${EndIf}
+      System::Call 'kernel32::Process32NextW(p r1, p r2) i .r3'
+    ${Loop}
+    System::Free $2
+    System::Call 'kernel32::CloseHandle(p r1)'
+  ${EndIf}
+  Pop $7
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
 ; Stops both programs of this session with the close requests they accept, then waits: Pontiro
 ; takes WM_SYSCOMMAND, SC_CLOSE with 153 and withdraws its shares and accounts on the way out
-; (telling the runner so); the runner ends on WM_CLOSE.
+; (telling the runner so); the runner ends on WM_CLOSE. Copies left then, in other sessions or
+; not answering, are ended by their program's path.
 Function ${un}StopPrograms
   Push $0
   FindWindow $0 "${MAIN_CLASS}" "${MAIN_TITLE}"
@@ -205,6 +306,10 @@ Function ${un}StopPrograms
     Push "KvCmdRunner.exe"
     Call ${un}WaitForEnd
   ${EndIf}
+  Push "$INSTDIR\Pontiro.exe"
+  Call ${un}EndByImagePath
+  Push "$INSTDIR\KvCmdRunner.exe"
+  Call ${un}EndByImagePath
   Pop $0
 FunctionEnd
 !macroend
@@ -235,7 +340,9 @@ FunctionEnd
 ; The task that starts Pontiro elevated, without a prompt, at the logon of every member of the
 ; Administrators group, in that user's session. Written as XML (Task Scheduler 2.0, the Vista
 ; family on): the command-line form would stop Pontiro after 72 hours and never start it on
-; battery power.
+; battery power. Each administrator who logs on gets a copy (Parallel: Pontiro's mutex is per
+; session), at the priority of an interactive program (5); the path is quoted, as it may hold
+; spaces.
 Function CreateLogonTask
   Push $0
   Push $1
@@ -247,8 +354,8 @@ Function CreateLogonTask
   FileWriteUTF16LE $0 '  <RegistrationInfo><Author>${PUBLISHER}</Author><Description>Starts ${PUBLISHER} ${PRODUCT} at logon.</Description></RegistrationInfo>$\r$\n'
   FileWriteUTF16LE $0 '  <Triggers><LogonTrigger><Enabled>true</Enabled></LogonTrigger></Triggers>$\r$\n'
   FileWriteUTF16LE $0 '  <Principals><Principal id="Administrators"><GroupId>S-1-5-32-544</GroupId><RunLevel>HighestAvailable</RunLevel></Principal></Principals>$\r$\n'
-  FileWriteUTF16LE $0 '  <Settings><MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy><DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries><StopIfGoingOnBatteries>false</StopIfGoingOnBatteries><ExecutionTimeLimit>PT0S</ExecutionTimeLimit><Priority>7</Priority></Settings>$\r$\n'
-  FileWriteUTF16LE $0 '  <Actions Context="Administrators"><Exec><Command>$1\Pontiro.exe</Command><WorkingDirectory>$1</WorkingDirectory></Exec></Actions>$\r$\n'
+  FileWriteUTF16LE $0 '  <Settings><MultipleInstancesPolicy>Parallel</MultipleInstancesPolicy><DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries><StopIfGoingOnBatteries>false</StopIfGoingOnBatteries><ExecutionTimeLimit>PT0S</ExecutionTimeLimit><Priority>5</Priority></Settings>$\r$\n'
+  FileWriteUTF16LE $0 '  <Actions Context="Administrators"><Exec><Command>&quot;$1\Pontiro.exe&quot;</Command><WorkingDirectory>$1</WorkingDirectory></Exec></Actions>$\r$\n'
   FileWriteUTF16LE $0 '</Task>$\r$\n'
   FileClose $0
   nsExec::ExecToLog '"${SYSTEM_FOLDER}\schtasks.exe" /create /tn "${TASK}" /xml "$PLUGINSDIR\${TASK}.xml" /f'
@@ -260,20 +367,77 @@ Function CreateLogonTask
   Pop $0
 FunctionEnd
 
+; SecureFolder FOLDER: gives the folder the access list FOLDER_SDDL. Pontiro runs as administrator
+; from there and loads its libraries from there, and a folder outside Program Files would
+; otherwise inherit rights that let any user add or replace files. The owner is set first (with
+; the privilege to take it, so a folder made by another user beforehand is taken over), then the
+; list. Sets the error flag when either fails.
+Function SecureFolder
+  Exch $0 ; the folder
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push SeTakeOwnershipPrivilege
+  Call EnablePrivilege
+  Push SeRestorePrivilege
+  Call EnablePrivilege
+  StrCpy $5 1
+  System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${FOLDER_SDDL}", i 1, *p .r1, p 0) i .r3'
+  ${If} $3 <> 0
+    System::Call 'advapi32::GetSecurityDescriptorOwner(p r1, *p .r2, *i .r4)'
+    ; SE_FILE_OBJECT; OWNER_SECURITY_INFORMATION
+    System::Call 'advapi32::SetNamedSecurityInfoW(w r0, i 1, i 1, p r2, p 0, p 0, p 0) i .r5'
+    ${If} $5 = 0
+      System::Call 'advapi32::GetSecurityDescriptorDacl(p r1, *i .r3, *p .r2, *i .r4)'
+      ; DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION
+      System::Call 'advapi32::SetNamedSecurityInfoW(w r0, i 1, i 0x80000004, p 0, p 0, p r2, p 0) i .r5'
+    ${EndIf}
+    System::Call 'kernel32::LocalFree(p r1)'
+  ${EndIf}
+  ClearErrors
+  ${If} $5 <> 0
+    DetailPrint "$(FolderNotSecured) $0 ($5)"
+    SetErrors
+  ${EndIf}
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; Installs into FOLDER (made if missing) only once it carries its own access list.
+!macro SecureOutPath folder
+  SetOutPath "${folder}"
+  Push "${folder}"
+  Call SecureFolder
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONSTOP "$(FolderNotSecured)$\r$\n${folder}" /SD IDOK
+    SetErrorLevel 5
+    Quit
+  ${EndIf}
+!macroend
+
 Section "Pontiro"
-  SetOutPath "$INSTDIR"
   ; An upgrade replaces files the running copies hold; Pontiro.ini is not shipped, so it stays.
   Call StopPrograms
+  ; The folders before any file: the programs, the libraries and what the program writes beside
+  ; itself (settings, debug log, batch file) all lie in them.
+  !insertmacro SecureOutPath "$INSTDIR"
   File "${STAGE}/Pontiro.exe"
   File "${STAGE}/KvNetlib.dll"
   File "${STAGE}/KvMultiLang.dll"
   File "${STAGE}/KvCmdRunner.exe"
-  SetOutPath "$INSTDIR\Res"
+  File "${STAGE}/ThirdPartyNotices.txt"
+  !insertmacro SecureOutPath "$INSTDIR\Res"
   File "${STAGE}/Res/net.ico"
   File "${STAGE}/Res/net_d.ico"
-  SetOutPath "$INSTDIR\XPHome"
+  !insertmacro SecureOutPath "$INSTDIR\XPHome"
   File "${STAGE}/XPHome/Sharing.htm"
-  SetOutPath "$INSTDIR\Lang"
+  !insertmacro SecureOutPath "$INSTDIR\Lang"
   File "${STAGE}/Lang/Japanese.lng"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -284,13 +448,15 @@ Section "Pontiro"
 
   ; The runner must run unelevated in each user's own session: the Run key does exactly that.
   WriteRegStr HKLM "${RUN_KEY}" "${RUNNER_VALUE}" '"$INSTDIR\KvCmdRunner.exe"'
+  ; Not for every user: a limited user would meet the administrators-only refusal at each logon.
+  DeleteRegValue HKLM "${RUN_KEY}" "${PROGRAM_VALUE}"
   ${If} ${AtLeastWinVista}
     ; A Run key cannot start an elevated program without a prompt; a task can.
-    DeleteRegValue HKLM "${RUN_KEY}" "${PROGRAM_VALUE}"
     Call CreateLogonTask
   ${Else}
-    ; The XP family has no elevation: every administrator's logon starts it from the Run key.
-    WriteRegStr HKLM "${RUN_KEY}" "${PROGRAM_VALUE}" '"$INSTDIR\Pontiro.exe"'
+    ; The XP family has no elevation and no task for a group: the installing administrator's own
+    ; Run key starts it (the README says what another administrator does).
+    WriteRegStr HKCU "${RUN_KEY}" "${PROGRAM_VALUE}" '"$INSTDIR\Pontiro.exe"'
   ${EndIf}
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PUBLISHER} ${PRODUCT}"
@@ -420,6 +586,11 @@ done:
   Pop $R0
 FunctionEnd
 
+!macro DeleteRule name
+  nsExec::ExecToLog '"${SYSTEM_FOLDER}\netsh.exe" advfirewall firewall delete rule name="${name}"'
+  Pop $0
+!macroend
+
 Section "Uninstall"
   Call un.StopPrograms
 
@@ -428,7 +599,18 @@ Section "Uninstall"
     Pop $0
   ${EndIf}
   DeleteRegValue HKLM "${RUN_KEY}" "${PROGRAM_VALUE}"
+  DeleteRegValue HKCU "${RUN_KEY}" "${PROGRAM_VALUE}"
   DeleteRegValue HKLM "${RUN_KEY}" "${RUNNER_VALUE}"
+
+  ; The inbound rules the library added, by their names; netsh removes every rule of that name
+  ; and no other.
+  ${If} ${AtLeastWinVista}
+    !insertmacro DeleteRule "${RULE_SMB}"
+    !insertmacro DeleteRule "${RULE_NB_SESSION}"
+    !insertmacro DeleteRule "${RULE_NB_NAME}"
+    !insertmacro DeleteRule "${RULE_NB_DATAGRAM}"
+    !insertmacro DeleteRule "${RULE_ECHO}"
+  ${EndIf}
 
   ; What the program leaves when it could not end in order: its shares, its service account and
   ; its lines in the hosts file. /y answers any question net asks (open files on a share).
@@ -451,6 +633,7 @@ Section "Uninstall"
   Delete /REBOOTOK "$INSTDIR\KvNetlib.dll"
   Delete /REBOOTOK "$INSTDIR\KvMultiLang.dll"
   Delete /REBOOTOK "$INSTDIR\KvCmdRunner.exe"
+  Delete "$INSTDIR\ThirdPartyNotices.txt"
   Delete "$INSTDIR\Res\net.ico"
   Delete "$INSTDIR\Res\net_d.ico"
   RMDir "$INSTDIR\Res"

@@ -29,11 +29,22 @@ grep -qx 'library KORVAT Pontiro network helper library (Windows API)' probe.txt
 e2e_step "what Wine carries out"
 # Wine keeps local accounts and file rights for real, finds its own adapters and names the
 # local host; these must work. A missing file is the system's "not found".
-for call in 'GetConnectedNicCount = [0-9]+' 'AddUser = 0' 'DelUser = 0' 'AddAccessRight\(folder\) = 0' \
+# AddUser restricts the account it made by its SID: where the system cannot look up an account
+# it just made (Wine), AddUser refuses with 1332 and deletes it again; the calls it makes are
+# checked on the host (NetworkOnlyAccountsTest).
+accounts=('AddUser = 0' 'DelUser = 0' 'AddUser\(hidden from the logon screen\) = 0' 'DelUser\(hiding removed\) = -1')
+if grep -q '^stub LookupAccountName does not find an account that NetUserAdd made' probe.txt; then
+  grep -Eq '^call AddUser = 1332 failed$' probe.txt || e2e_fail "AddUser kept an account it could not restrict"
+  accounts=()
+fi
+for call in 'GetConnectedNicCount = [0-9]+' "${accounts[@]}" 'AddAccessRight\(folder\) = 0' \
             'AddAccessRight\(file\) = 0' 'RemoveAccessRight\(folder\) = 0' 'GetCompuerNameFromIPAddr = name' \
             'SetNetworkAwareness = 0'; do
   grep -Eq "^call $call works$" probe.txt || e2e_fail "expected: call $call works"
 done
+# The denied logons show where the security policy can be read back; Wine's may only be a stub.
+[ ${#accounts[@]} = 0 ] || grep -Eq '^(call AddUser\(denied logons\) = [0-9]+ works|stub AddUser\(denied-logons\) )' probe.txt ||
+  e2e_fail "the account made by AddUser is not denied the local logons"
 grep -qx 'missing AddAccessRight(no such file) = 2' probe.txt || e2e_fail "a missing file is not reported as not found"
 count=$(sed -n 's/^call GetConnectedNicCount = \([0-9]*\) works$/\1/p' probe.txt)
 connected=$(grep -c '^adapter [0-9] status 1$' probe.txt || true)

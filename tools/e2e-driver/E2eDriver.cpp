@@ -52,7 +52,9 @@ const char* const kUsageText =
     "  start-to-icon TIMEOUT_MS SETTLE_MS EXE ARG...  starts EXE in its folder, times until one more icon\n"
     "                                is in the tray, waits SETTLE_MS and prints the time, its pid and working set\n"
     "copied as explorer.exe: a stand-in file explorer that appends its command line to\n"
-    "                                explorer-calls.txt beside itself and keeps a window until closed\n";
+    "                                explorer-calls.txt beside itself and keeps a window until closed\n"
+    "copied as netsh.exe: a stand-in that appends its command line to netsh-calls.txt beside\n"
+    "                                itself and ends\n";
 
 long long Number(const char* text) { return std::strtoll(text, nullptr, 0); }
 
@@ -280,15 +282,21 @@ int FakeRunner(const char* batch, const char* out, DWORD seconds) {
   return kDone;
 }
 
-// Copied into a folder as explorer.exe, the driver stands in for the file explorer of a batch
-// run there (the interpreter looks in the current folder first): it appends its command line
-// to explorer-calls.txt beside itself and keeps a window until that window is closed, as an
-// explorer window would.
-bool IsStandInExplorer() {
+// The file name the driver runs under: another than its own makes it a stand-in.
+std::string ProgramName() {
   char path[MAX_PATH] = {};
   const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
   const char* name = std::strrchr(path, '\\');
-  return length > 0 && length < MAX_PATH && name != nullptr && lstrcmpiA(name + 1, "explorer.exe") == 0;
+  return length > 0 && length < MAX_PATH && name != nullptr ? name + 1 : "";
+}
+
+// A stand-in's record: its command line appended to CALLS beside itself.
+void RecordCall(const char* calls) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string file = path;
+  file.replace(file.rfind('\\') + 1, std::string::npos, calls);
+  std::ofstream(file, std::ios::binary | std::ios::app) << GetCommandLineA() << "\n";
 }
 
 LRESULT CALLBACK StandInExplorerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -299,12 +307,11 @@ LRESULT CALLBACK StandInExplorerProc(HWND window, UINT msg, WPARAM wParam, LPARA
   return DefWindowProcA(window, msg, wParam, lParam);
 }
 
+// Copied into a folder as explorer.exe, the driver stands in for the file explorer of a batch
+// run there (the interpreter looks in the current folder first): it records its command line
+// and keeps a window until that window is closed, as an explorer window would.
 int StandInExplorer() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string calls = path;
-  calls.replace(calls.rfind('\\') + 1, std::string::npos, "explorer-calls.txt");
-  std::ofstream(calls, std::ios::binary | std::ios::app) << GetCommandLineA() << "\n";
+  RecordCall("explorer-calls.txt");
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = StandInExplorerProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -517,7 +524,13 @@ int CodePages() {
 }
 
 int Run(int argc, char** argv) {
-  if (IsStandInExplorer()) return StandInExplorer();
+  const std::string name = ProgramName();
+  if (lstrcmpiA(name.c_str(), "explorer.exe") == 0) return StandInExplorer();
+  // Copied over the system's netsh.exe: the commands a program under test gave it.
+  if (lstrcmpiA(name.c_str(), "netsh.exe") == 0) {
+    RecordCall("netsh-calls.txt");
+    return kDone;
+  }
   if (argc < 2) {
     std::fputs(kUsageText, stderr);
     return kUsage;

@@ -10,6 +10,8 @@
 // where the verdict is "works", "unsupported" (the system answered "not supported" or "not
 // implemented": a stub) or "failed". Ends with code 2 when the library or an entry point is missing.
 #include <windows.h>
+#include <lm.h>
+#include <ntsecapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -125,6 +127,94 @@ void BadArguments(const Api& a) {
   Refused("GetXpFirewall(null)", a.GetXpFirewall(nullptr) == 87, 0);
 }
 
+// The logon screen's list of hidden accounts: the account's value there, or -1 when it has none.
+long long HiddenValue(const wchar_t* account) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\SpecialAccounts\\UserList",
+                    0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS) {
+    return -1;
+  }
+  DWORD value = 0;
+  DWORD size = sizeof(value);
+  const LSTATUS status = RegQueryValueExW(key, account, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS ? static_cast<long long>(value) : -1;
+}
+
+// The account's rights in the security policy, as one text ("" when it holds none), or the
+// system's error code when they cannot be read.
+DWORD AccountRights(const wchar_t* account, std::string& rights) {
+  BYTE sid[SECURITY_MAX_SID_SIZE] = {};
+  DWORD sidSize = sizeof(sid);
+  wchar_t domain[256] = {};
+  DWORD domainSize = 256;
+  SID_NAME_USE use;
+  if (!LookupAccountNameW(nullptr, account, sid, &sidSize, domain, &domainSize, &use)) return GetLastError();
+  LSA_OBJECT_ATTRIBUTES attributes{};
+  LSA_HANDLE policy = nullptr;
+  DWORD status = LsaNtStatusToWinError(LsaOpenPolicy(nullptr, &attributes, POLICY_LOOKUP_NAMES, &policy));
+  if (status != ERROR_SUCCESS) return status;
+  PLSA_UNICODE_STRING names = nullptr;
+  ULONG count = 0;
+  status = LsaNtStatusToWinError(LsaEnumerateAccountRights(policy, sid, &names, &count));
+  if (status == ERROR_SUCCESS) {
+    for (ULONG i = 0; i < count; ++i) {
+      rights += i ? " " : "";
+      for (USHORT c = 0; c < names[i].Length / sizeof(wchar_t); ++c) rights += static_cast<char>(names[i].Buffer[c]);
+    }
+    LsaFreeMemory(names);
+  }
+  LsaClose(policy);
+  return status;
+}
+
+// AddUser's account may only log on over the network and is hidden from the logon screen; DelUser
+// takes both away with it. Wine keeps the registry; its security policy may only be a stub.
+void NetworkOnlyAccount(const Api& a) {
+  // The restrictions need the new account's SID; a system that cannot look up an account it
+  // just made (Wine keeps NetUserAdd's accounts apart from its look-up) makes AddUser refuse.
+  std::wstring lookupUser = L"tnProbeLookup";
+  std::wstring lookupPassword = L"Pr0be!Passw0rd#42";
+  USER_INFO_1 info{};
+  info.usri1_name = lookupUser.data();
+  info.usri1_password = lookupPassword.data();
+  info.usri1_priv = USER_PRIV_USER;
+  info.usri1_flags = UF_SCRIPT | UF_NORMAL_ACCOUNT;
+  if (NetUserAdd(nullptr, 1, reinterpret_cast<LPBYTE>(&info), nullptr) == NERR_Success) {
+    BYTE sid[SECURITY_MAX_SID_SIZE] = {};
+    DWORD sidSize = sizeof(sid);
+    wchar_t domain[256] = {};
+    DWORD domainSize = 256;
+    SID_NAME_USE use;
+    if (!LookupAccountNameW(nullptr, lookupUser.c_str(), sid, &sidSize, domain, &domainSize, &use)) {
+      std::printf("stub LookupAccountName does not find an account that NetUserAdd made (%lu)\n",
+                  static_cast<unsigned long>(GetLastError()));
+    }
+    NetUserDel(nullptr, lookupUser.c_str());
+  }
+  const int32_t user = a.AddUser(u"tnProbeUser", u"Pr0be!Passw0rd#42");
+  Call("AddUser", user, user == 0);
+  const long long hidden = HiddenValue(L"tnProbeUser");
+  Call("AddUser(hidden from the logon screen)", hidden, hidden == 0);
+  std::string rights;
+  const DWORD read = AccountRights(L"tnProbeUser", rights);
+  const char* const denied[] = {"SeDenyInteractiveLogonRight", "SeDenyRemoteInteractiveLogonRight",
+                                "SeDenyBatchLogonRight", "SeDenyServiceLogonRight"};
+  if (read != ERROR_SUCCESS) {
+    std::printf("stub AddUser(denied-logons) cannot be read back from the security policy (%lu)\n",
+                static_cast<unsigned long>(read));
+  } else {
+    bool all = true;
+    for (const char* right : denied) all = all && rights.find(right) != std::string::npos;
+    Call("AddUser(denied logons)", static_cast<long long>(rights.size()), all);
+    std::printf("rights of the account: %s\n", rights.c_str());
+  }
+  const int32_t deleted = a.DelUser(u"tnProbeUser");
+  Call("DelUser", deleted, deleted == 0);
+  const long long shown = HiddenValue(L"tnProbeUser");
+  Call("DelUser(hiding removed)", shown, shown == -1);
+}
+
 void RealCalls(const Api& a, const std::string& scratch) {
   const uint32_t count = a.GetConnectedNicCount();
   Call("GetConnectedNicCount", count, true);
@@ -147,10 +237,7 @@ void RealCalls(const Api& a, const std::string& scratch) {
     std::printf("skip AddIP: no connected adapter\n");
   }
 
-  const int32_t user = a.AddUser(u"tnProbeUser", u"Pr0be!Passw0rd#42");
-  Call("AddUser", user, user == 0);
-  const int32_t deleted = a.DelUser(u"tnProbeUser");
-  Call("DelUser", deleted, deleted == 0);
+  NetworkOnlyAccount(a);
 
   const std::u16string folder = U16(scratch);
   const int32_t shared = a.ShareFolder(u"tnProbeShare$", folder.c_str());

@@ -2,11 +2,13 @@
 #include <windows.h>
 #include <aclapi.h>
 #include <lm.h>
+#include <ntsecapi.h>
 
 #include <cstring>
 #include <memory>
 
 #include "real/AccessRights.h"
+#include "real/NetworkOnlyAccounts.h"
 #include "real/ResultCodes.h"
 #include "realdll/RealNetlib.h"
 
@@ -49,19 +51,108 @@ bool SameAcl(const ACL* a, const ACL* b) {
   return a->AclSize == b->AclSize && std::memcmp(a, b, a->AclSize) == 0;
 }
 
+std::u16string Utf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+LSA_UNICODE_STRING LsaText(std::u16string_view text) {
+  LSA_UNICODE_STRING lsa{};
+  lsa.Buffer = const_cast<PWSTR>(reinterpret_cast<const wchar_t*>(text.data()));
+  lsa.Length = static_cast<USHORT>(text.size() * sizeof(wchar_t));
+  lsa.MaximumLength = lsa.Length;
+  return lsa;
+}
+
+class LsaPolicy {
+ public:
+  explicit LsaPolicy(ACCESS_MASK access) {
+    LSA_OBJECT_ATTRIBUTES attributes{};
+    m_status = LsaNtStatusToWinError(LsaOpenPolicy(nullptr, &attributes, access, &m_handle));
+  }
+  ~LsaPolicy() {
+    if (m_status == ERROR_SUCCESS) LsaClose(m_handle);
+  }
+  LsaPolicy(const LsaPolicy&) = delete;
+  LsaPolicy& operator=(const LsaPolicy&) = delete;
+  DWORD Status() const { return m_status; }
+  LSA_HANDLE Handle() const { return m_handle; }
+
+ private:
+  LSA_HANDLE m_handle = nullptr;
+  DWORD m_status = ERROR_SUCCESS;
+};
+
+// The logon screen leaves out the accounts named here with the value 0. The key is the system's
+// own on 64-bit Windows too, whatever this library's word size.
+constexpr const wchar_t* kHiddenAccountsKey = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\SpecialAccounts\\UserList";
+
+class WindowsAccounts final : public AccountSystem {
+ public:
+  uint32_t CreateUser(const std::u16string& user, const std::u16string& password) override {
+    std::wstring name = Wide(user);
+    std::wstring secret = Wide(password);
+    USER_INFO_1 info{};
+    info.usri1_name = name.data();
+    info.usri1_password = secret.data();
+    info.usri1_priv = USER_PRIV_USER;
+    info.usri1_flags = UF_SCRIPT | UF_NORMAL_ACCOUNT | UF_DONT_EXPIRE_PASSWD;
+    DWORD badField = 0;
+    const NET_API_STATUS status = NetUserAdd(nullptr, 1, reinterpret_cast<LPBYTE>(&info), &badField);
+    SecureZeroMemory(secret.data(), secret.size() * sizeof(wchar_t));
+    return status;
+  }
+
+  uint32_t DeleteUser(const std::u16string& user) override { return NetUserDel(nullptr, Wide(user).c_str()); }
+
+  uint32_t AddRights(const std::u16string& user, std::span<const std::u16string_view> rights) override {
+    DWORD status = ERROR_NONE_MAPPED;
+    std::vector<uint8_t> sid = AccountSid(Wide(user), status);
+    if (sid.empty()) return status;
+    const LsaPolicy policy(POLICY_CREATE_ACCOUNT | POLICY_LOOKUP_NAMES);
+    if (policy.Status() != ERROR_SUCCESS) return policy.Status();
+    std::vector<LSA_UNICODE_STRING> names;
+    for (std::u16string_view right : rights) names.push_back(LsaText(right));
+    return LsaNtStatusToWinError(
+        LsaAddAccountRights(policy.Handle(), sid.data(), names.data(), static_cast<ULONG>(names.size())));
+  }
+
+  uint32_t RemoveRights(const std::u16string& user) override {
+    DWORD status = ERROR_NONE_MAPPED;
+    std::vector<uint8_t> sid = AccountSid(Wide(user), status);
+    if (sid.empty()) return status;
+    const LsaPolicy policy(POLICY_LOOKUP_NAMES);
+    if (policy.Status() != ERROR_SUCCESS) return policy.Status();
+    status = LsaNtStatusToWinError(LsaRemoveAccountRights(policy.Handle(), sid.data(), TRUE, nullptr, 0));
+    // An account without rights has no entry in the policy.
+    return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
+  }
+
+  uint32_t SetHidden(const std::u16string& user, bool hidden) override {
+    const std::wstring name = Wide(user);
+    HKEY key = nullptr;
+    LSTATUS status = hidden ? RegCreateKeyExW(HKEY_LOCAL_MACHINE, kHiddenAccountsKey, 0, nullptr, 0,
+                                              KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &key, nullptr)
+                            : RegOpenKeyExW(HKEY_LOCAL_MACHINE, kHiddenAccountsKey, 0, KEY_SET_VALUE | KEY_WOW64_64KEY, &key);
+    if (status == ERROR_FILE_NOT_FOUND && !hidden) return ERROR_SUCCESS;
+    if (status != ERROR_SUCCESS) return static_cast<uint32_t>(status);
+    const DWORD shown = 0;
+    status = hidden ? RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&shown), sizeof(shown))
+                    : RegDeleteValueW(key, name.c_str());
+    RegCloseKey(key);
+    return status == ERROR_FILE_NOT_FOUND && !hidden ? ERROR_SUCCESS : static_cast<uint32_t>(status);
+  }
+};
+
 }  // namespace
 
 int32_t AddUser(const std::wstring& user, const std::wstring& password) {
-  USER_INFO_1 info{};
-  info.usri1_name = Mutable(user);
-  info.usri1_password = Mutable(password);
-  info.usri1_priv = USER_PRIV_USER;
-  info.usri1_flags = UF_SCRIPT | UF_NORMAL_ACCOUNT | UF_DONT_EXPIRE_PASSWD;
-  DWORD badField = 0;
-  return AddUserResult(NetUserAdd(nullptr, 1, reinterpret_cast<LPBYTE>(&info), &badField));
+  WindowsAccounts accounts;
+  return AddNetworkOnlyUser(accounts, Utf16(user), Utf16(password));
 }
 
-int32_t DelUser(const std::wstring& user) { return static_cast<int32_t>(NetUserDel(nullptr, user.c_str())); }
+int32_t DelUser(const std::wstring& user) {
+  WindowsAccounts accounts;
+  return DeleteNetworkOnlyUser(accounts, Utf16(user));
+}
 
 int32_t ShareFolder(const std::wstring& share, const std::wstring& path) {
   std::vector<uint8_t> descriptor = SelfRelativeDescriptor(NewShareAcl());

@@ -6,10 +6,13 @@
 #include <netlistmgr.h>
 #include <oleauto.h>
 
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "real/FirewallRules.h"
+#include "real/XpFirewall.h"
 #include "real/ResultCodes.h"
 #include "realdll/RealNetlib.h"
 
@@ -82,24 +85,38 @@ HRESULT Create(ComPtr<T>& out) {
 
 int32_t Code(HRESULT result) { return SUCCEEDED(result) ? kSuccess : static_cast<int32_t>(result); }
 
-// XP's firewall: the current profile and its File and Printer Sharing service.
-HRESULT XpFileSharing(ComPtr<INetFwProfile>& profile, ComPtr<INetFwService>& service) {
+// XP's firewall: the File and Printer Sharing service of the current profile, and its settings.
+HRESULT ReadXpFileSharing(ComPtr<INetFwService>& service, XpSharingService& settings) {
   ComPtr<INetFwMgr> manager;
   HRESULT result = Create<INetFwMgr, NetFwMgr>(manager);
   if (FAILED(result)) return result;
   ComPtr<INetFwPolicy> policy;
   if (FAILED(result = manager->get_LocalPolicy(policy.Out()))) return result;
+  ComPtr<INetFwProfile> profile;
   if (FAILED(result = policy->get_CurrentProfile(profile.Out()))) return result;
   ComPtr<INetFwServices> services;
   if (FAILED(result = profile->get_Services(services.Out()))) return result;
-  return services->Item(NET_FW_SERVICE_FILE_AND_PRINT, service.Out());
+  if (FAILED(result = services->Item(NET_FW_SERVICE_FILE_AND_PRINT, service.Out()))) return result;
+  VARIANT_BOOL enabled = VARIANT_FALSE;
+  NET_FW_SCOPE scope = NET_FW_SCOPE_ALL;
+  Bstr addresses;
+  if (FAILED(result = service->get_Enabled(&enabled))) return result;
+  if (FAILED(result = service->get_Scope(&scope))) return result;
+  if (FAILED(result = service->get_RemoteAddresses(addresses.Out()))) return result;
+  settings.enabled = enabled != VARIANT_FALSE;
+  settings.scope = static_cast<int32_t>(scope);
+  settings.remoteAddresses =
+      addresses.Get() ? std::u16string(reinterpret_cast<const char16_t*>(addresses.Get())) : std::u16string();
+  return S_OK;
 }
 
-bool ScopedToLink(INetFwService* service) {
-  Bstr addresses;
-  if (FAILED(service->get_RemoteAddresses(addresses.Out())) || !addresses.Get()) return false;
-  const std::u16string text(reinterpret_cast<const char16_t*>(addresses.Get()));
-  return text.find(kLinkScope) != std::u16string::npos;
+// A custom scope is set by its address list (which makes the scope custom); the others by name.
+HRESULT WriteXpFileSharing(INetFwService* service, const XpSharingService& settings) {
+  HRESULT result = settings.scope == kXpScopeCustom
+                       ? service->put_RemoteAddresses(Bstr(settings.remoteAddresses).Get())
+                       : service->put_Scope(static_cast<NET_FW_SCOPE>(settings.scope));
+  if (FAILED(result)) return result;
+  return service->put_Enabled(settings.enabled ? VARIANT_TRUE : VARIANT_FALSE);
 }
 
 HRESULT AddRule(INetFwRules* rules, const FirewallRule& spec) {
@@ -196,39 +213,34 @@ int32_t SetVistaWindowsFirewall() {
 
 int32_t GetXpFirewall(uint8_t& state) {
   ComScope com;
-  // Unknown reads as "already let through": a failed read never leads to a change later.
-  state = 1;
-  ComPtr<INetFwProfile> profile;
+  state = XpFirewallFlag(std::nullopt);
   ComPtr<INetFwService> service;
-  HRESULT result = XpFileSharing(profile, service);
+  XpSharingService now;
+  const HRESULT result = ReadXpFileSharing(service, now);
   if (FAILED(result)) return Code(result);
-  VARIANT_BOOL firewallOn = VARIANT_FALSE;
-  VARIANT_BOOL sharingOn = VARIANT_FALSE;
-  if (FAILED(result = profile->get_FirewallEnabled(&firewallOn))) return Code(result);
-  if (FAILED(result = service->get_Enabled(&sharingOn))) return Code(result);
-  state = firewallOn == VARIANT_FALSE || sharingOn != VARIANT_FALSE ? 1 : 0;
+  state = XpFirewallFlag(now);
   return kSuccess;
 }
 
 int32_t SetXpFirewall(uint8_t state) {
   ComScope com;
-  ComPtr<INetFwProfile> profile;
+  // The settings found before this library opened the service, for the write of 0 to give back.
+  static std::mutex guard;
+  static std::optional<XpSharingService> before;
+  const std::lock_guard lock(guard);
   ComPtr<INetFwService> service;
-  HRESULT result = XpFileSharing(profile, service);
+  XpSharingService now;
+  HRESULT result = ReadXpFileSharing(service, now);
   if (FAILED(result)) return Code(result);
-  VARIANT_BOOL sharingOn = VARIANT_FALSE;
-  if (FAILED(result = service->get_Enabled(&sharingOn))) return Code(result);
-  if (state != 0) {
-    // Already let through, perhaps wider by the user's own choice: left as it is.
-    if (sharingOn != VARIANT_FALSE) return kSuccess;
-    const Bstr scope(kLinkScope);
-    if (FAILED(result = service->put_Scope(NET_FW_SCOPE_CUSTOM))) return Code(result);
-    if (FAILED(result = service->put_RemoteAddresses(scope.Get()))) return Code(result);
-    return Code(service->put_Enabled(VARIANT_TRUE));
+  const std::optional<XpSharingService> change = XpSharingChange(state, now, before);
+  if (!change) return kSuccess;
+  if (FAILED(result = WriteXpFileSharing(service.Get(), *change))) return Code(result);
+  if (change->enabled) {
+    before = now;
+  } else {
+    before.reset();
   }
-  // Only what this library opened, for the link network alone, is closed again.
-  if (sharingOn == VARIANT_FALSE || !ScopedToLink(service.Get())) return kSuccess;
-  return Code(service->put_Enabled(VARIANT_FALSE));
+  return kSuccess;
 }
 
 }  // namespace kvnet::win

@@ -1,7 +1,8 @@
 // The real KvNetlib.dll's 19 entry points. Each checks its arguments (null pointers, texts that do
 // not end within a sane length, numbers out of range), turns them into the Windows side's types
 // and lets nothing be thrown across the boundary. The library keeps no state between calls apart
-// from each thread's name buffer, so any thread may call any entry point at any time.
+// from each thread's name buffer and the XP firewall settings it found before opening the
+// service (under a lock), so any thread may call any entry point at any time.
 #include <windows.h>
 
 #include <cstdint>

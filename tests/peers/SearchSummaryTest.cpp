@@ -146,6 +146,20 @@ const SummaryCase kCases[] = {
      "5 個のアドレスから応答がありませんでした。\n"
      "2 台の PC で同じアカウントを使う必要があります。\n"
      "相手の PC で受信フォルダーを有効にしてください。"},
+    // scripts/run.sh's lab: its third peer offers nothing.
+    {"RunScriptLab",
+     "adapter 0 media on\noption timings cable\nhost 192.168.123.3 name OFFICE-PC shares tnSharedFolder$\n"
+     "host 192.168.123.5 name SECURE-PC shares tnSecurFolder$ account tnNetUser tn47Qe!Kub@82#19$Wor*pp "
+     "account demo_pn Demo-1234\nhost 192.168.123.8 name EMPTY-PC\n",
+     "192.168.123.2", {"EMPTY-PC:0", "OFFICE-PC:1", "SECURE-PC:0"},
+     "Computers found: 3.\n"
+     "EMPTY-PC (192.168.123.8) answered, but shares no folder.\n"
+     "4 addresses gave no answer.\n"
+     "Switch the incoming folder on over there.",
+     "見つかったコンピューター: 3 台。\n"
+     "EMPTY-PC (192.168.123.8) は応答しましたが、共有しているフォルダーがありません。\n"
+     "4 個のアドレスから応答がありませんでした。\n"
+     "相手の PC で受信フォルダーを有効にしてください。"},
     {"ThisPcsNameAndNoName",
      "adapter 0 media on\nhost 192.168.123.3 name PONTIRO-PC shares tnSharedFolder$\n"
      "host 192.168.123.4 shares tnSharedFolder$\n",

@@ -81,6 +81,7 @@ if [ -z "${PONTIRO_LAB_SCENARIO:-}" ]; then
   echo "The lab network has one cabled adapter and three peers: OFFICE-PC (ordinary folder),"
   echo "SECURE-PC (secure folder: log on as \"$demo_user\" with password \"$demo_password\") and EMPTY-PC"
   echo "(offers nothing). Right-click the tray icon, choose Connect, press Refresh, pick a peer, Open."
+  echo "After Refresh the summary below Open names EMPTY-PC as the peer that shares no folder."
   echo "Open hands the folder to the command runner, which starts the file explorer: the peers are"
   echo "simulated, so Wine's explorer shows the desktop or nothing. The runner answers once its batch"
   echo "has ended, so while such a window is open the peer list waits; close it to go on."

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "peers/PeerOpening.h"
+#include "peers/SearchSummary.h"
 #include "skin/SkinArt.h"
 #include "skin/SkinnedDialog.h"
 
@@ -56,6 +57,8 @@ void TfrmPCList::Layout() {
   ApplyTextButtonSkin(art, KvButtonTx3);
   KvButtonTx3.SetBounds(228, 248, 108, 23);
   KvButtonTx3.SetText("Refresh");
+  // The free space between "Open" and "Refresh".
+  memSummary.SetBounds(228, 70, 108, 171);
 
   m_frame.DragWith(lblTitle, App().Ui(), Handle());
   KvButtonTx1.OnClick = [this](Control&) { KvButtonTx1Click(); };
@@ -71,7 +74,7 @@ void TfrmPCList::FormCreate() {
 
 void TfrmPCList::TranslateCaptions() {
   LanguageLibrary& language = m_program.Language();
-  if (language.IsJapanese()) UseShiftJis(*this, {&kvOpen, &KvButtonTx3});
+  if (language.IsJapanese()) UseShiftJis(*this, {&kvOpen, &KvButtonTx3, &memSummary});
   kvOpen.SetText(language.TranslateText("Open"));
   KvButtonTx3.SetText(language.TranslateText("Refresh"));
 }
@@ -81,7 +84,11 @@ void TfrmPCList::FormShow() { lblTitle.SetText(m_program.frmMain().Caption()); }
 void TfrmPCList::KvButtonTx3Click() {
   kvOpen.SetEnabled(false);
   lbPCList.Clear();
+  memSummary.SetText("");
   m_program.frmSearch().StartSearch();
+  const LanguageLibrary& language = m_program.Language();
+  const SearchSummary summary([&language](const std::string& english) { return language.TranslateText(english); });
+  memSummary.SetText(summary.Text(m_program.frmSearch().Outcome()));
 }
 
 void TfrmPCList::lbPCListClick() { kvOpen.SetEnabled(lbPCList.ItemIndex() >= 0); }

@@ -1,7 +1,7 @@
 #pragma once
 // The peer list: the computer names the last search found, each item tagged with its folder
 // type. "Refresh" empties the list and runs a new search; a click that leaves a current item
-// makes "Open" available. At exit it tells the command runner that the program ends.
+// makes "Open" available. Below "Open" a summary says why a search found whom it found. At exit it tells the command runner that the program ends.
 #include <memory>
 
 #include "peers/CommandRunnerLink.h"
@@ -11,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
+#include "ui/Memo.h"
 
 namespace pontiro {
 
@@ -29,7 +30,7 @@ class TfrmPCList : public Form {
 
   void TranslateCaptions();
   void KvButtonTx1Click() { Close(); }
-  // "Refresh": disables "Open", empties the list and runs the search.
+  // "Refresh": disables "Open", empties the list and the summary, runs the search and explains it.
   void KvButtonTx3Click();
   // "Open" follows whether the list has a current item.
   void lbPCListClick();
@@ -45,6 +46,7 @@ class TfrmPCList : public Form {
   KvButtonTx KvButtonTx1{&m_root};
   KvButtonTx kvOpen{&m_root};
   KvButtonTx KvButtonTx3{&m_root};
+  Memo memSummary{&m_root};
 
  protected:
   void FormShow() override;

@@ -8,6 +8,7 @@
 #include "peers/HostsFile.h"
 #include "peers/NetUseDelete.h"
 #include "peers/PeerName.h"
+#include "peers/SearchSummary.h"
 #include "sharing/IncomingFolder.h"
 #include "sharing/SharingNames.h"
 #include "skin/SkinArt.h"
@@ -102,10 +103,14 @@ void TfrmSearch::TranslateCaptions() {
 void TfrmSearch::StartSearch() {
   pbSearch.SetPosition(0);
   pbSearch.SetMax(kLastHost - kFirstHost + 1);
+  m_outcome = {};
   // The previous carrier ended with its call; a new one carries this search.
   m_thread = std::make_unique<TSearchThread>(App(), [this] { SyncSearch(); });
   m_thread->Resume();
   ShowModal();
+  // A window closed before the carrier's call ran withdraws the call: no sweep runs behind a
+  // closed window, and the outcome says the search was cancelled.
+  m_thread.reset();
 }
 
 void TfrmSearch::SyncSearch() {
@@ -123,29 +128,38 @@ void TfrmSearch::SyncSearch() {
 void TfrmSearch::RunSearch() {
   const uint32_t network = AddressValue(kLinkNetwork);
   std::string hostsText;
+  m_outcome.hadLinkAddress = !m_program.frmMain().linkAddress.empty();
   for (int host = kFirstHost; host <= kLastHost; ++host) {
-    SearchHost(DottedText((network & 0xFFFFFF00u) | static_cast<uint32_t>(host)), hostsText);
+    AddressOutcome& outcome = m_outcome.addresses.emplace_back();
+    outcome.address = DottedText((network & 0xFFFFFF00u) | static_cast<uint32_t>(host));
+    SearchHost(outcome, hostsText);
+    if (const auto why = SearchSummary().AddressSentence(outcome)) m_program.Log().WriteDebugLog(*why);
     // One step per host, whatever happened to it; shown at once, as the thread stays busy.
     pbSearch.SetPosition(pbSearch.Position() + 1);
     Repaint();
   }
+  m_outcome.finished = true;
   // A search that listed nobody leaves the hosts file alone, earlier lines included.
   if (!hostsText.empty()) UpdateHostsFile(m_program.Platform().files, m_program.Platform().system, hostsText);
 }
 
-void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) {
+void TfrmSearch::SearchHost(AddressOutcome& outcome, std::string& hostsText) {
   DebugLog& log = m_program.Log();
   Netlib& netlib = m_program.NetworkLibrary();
   TfrmMain& main = m_program.frmMain();
+  const std::string& address = outcome.address;
   const int32_t ping = netlib.Ping(address);
   log.WriteDebugLog("Ping " + address + " :" + std::to_string(ping));
-  if (ping < 0 || address == main.linkAddress) return;
+  outcome.answered = ping >= 0;
+  outcome.ownAddress = address == main.linkAddress;
+  if (!outcome.answered || outcome.ownAddress) return;
 
   log.WriteDebugLog("Ping " + address + " replied.");
   NetUseDelete(m_program.Platform().shell, address, kIpcShare);
   const std::string path = "\\\\" + address + "\\" + kIpcShare;
   const ServiceAccount& service = main.Incoming().Service();
   const int32_t logon = netlib.NetUse(AsciiWide(path), service.user, service.password, kSweepNetUseMode);
+  outcome.logon = logon;
   if (logon != 0) {
     log.WriteDebugLog("pNetUse - " + address + " Err: " + std::to_string(logon));
     return;
@@ -155,20 +169,28 @@ void TfrmSearch::SearchHost(const std::string& address, std::string& hostsText) 
 
   const std::u16string reported = netlib.GetCompuerNameFromIPAddr(AsciiWide(address));
   std::string name = Trim(AsciiNarrow(reported));
+  outcome.nameCheck = name.empty() ? AddressOutcome::Name::Empty : AddressOutcome::Name::Valid;
   if (!name.empty() && !IsValidPeerName(name)) {
     // The name came from the network: it reaches no list, hosts file, path or command line.
     log.WriteDebugLog("pGetCompuerNameFromIPAddr " + address + " refused, not a computer name: " + EscapedForLog(reported));
+    outcome.nameCheck = AddressOutcome::Name::Invalid;
     name.clear();
   }
+  if (!name.empty() && name == main.computerName) outcome.nameCheck = AddressOutcome::Name::ThisPc;
   uint32_t folderType = kFolderTypeSecure;
-  if (!name.empty() && name != main.computerName) {
+  if (outcome.nameCheck == AddressOutcome::Name::Valid) {
+    outcome.name = name;
     log.WriteDebugLog("pGetCompuerNameFromIPAddr " + name);
     const std::u16string server = AsciiWide("\\\\" + address);
-    if (netlib.CheckNetUse(server, kSecurFolder) == 0) {
+    // Each check's result is kept for the summary; the calls and their order are the sweep's.
+    const auto check = [&](const std::u16string& share) {
+      return outcome.shareChecks.emplace_back(netlib.CheckNetUse(server, share));
+    };
+    if (check(kSecurFolder) == 0) {
       folderType = kFolderTypeSecure;
       netlib.DelNetUse(u"");
       log.WriteDebugLog(address + " TESSELNET_SECUR_FOLDER.");
-    } else if (netlib.CheckNetUse(server, kSharedFolder) == 0) {
+    } else if (check(kSharedFolder) == 0) {
       folderType = kFolderTypeShared;
       netlib.DelNetUse(u"");
       log.WriteDebugLog(address + " TESSELNET_FOLDER.");

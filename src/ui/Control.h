@@ -19,7 +19,7 @@ enum class MouseButton { Left, Right, Middle };
 // The pointer's shape over a control.
 enum class Cursor { Default, HandPoint };
 // Which of the system's own controls stands for a control on Windows; None: we paint it.
-enum class NativeKind { None, Edit, RadioButton, ListBox, ProgressBar };
+enum class NativeKind { None, Edit, Memo, RadioButton, ListBox, ProgressBar };
 
 inline constexpr int kKeyBack = 8;
 inline constexpr int kKeyTab = 9;

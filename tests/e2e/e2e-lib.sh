@@ -298,3 +298,40 @@ e2e_japanese_code_page() {
 e2e_granted() {
   e2e_lines "$E2E_JOURNAL" | sed -n 's/^AddAccessRight("\(.*\)", "tnNetUser", 1) = .*$/\1/p'
 }
+
+# The lab of the summary pictures: a shared peer, one refusing the service account's logon, one
+# sharing nothing and one whose name is no computer name (its calls without a cable's times).
+readonly E2E_MIXED_LAB='adapter 0 media on
+host 192.168.123.3 name SHARED-PC shares tnSharedFolder$
+host 192.168.123.5 name LOCKED-PC shares tnSecurFolder$ logon 1326
+host 192.168.123.6 name BARE-PC
+host 192.168.123.7 name BAD.NAME shares tnSharedFolder$'
+
+# e2e_summary_search LAB PICTURE REFRESH EXPECTED: one run of the program on the lab: "Connect",
+# the button captioned REFRESH, then the summary below "Open" must read EXPECTED (lines joined
+# by line ends) and the peer list is kept as PICTURE.png; the program then exits.
+e2e_summary_search() {
+  printf '%s\n' "$1" >"$E2E_APP/KvNetlib.lab"
+  e2e_start_pontiro
+  e2e_wait_ready
+  e2e_wait_tray_icons 1 10
+  e2e_tray_menu_keys down return
+  e2e_wait_visible TfrmPCList 20 || e2e_fail "no peer list"
+  local children refresh summary text
+  children=$(e2e_driver children "TfrmPCList|")
+  refresh=$(grep -F "class=\"PontiroSkinControl\" text=\"$3\"" <<<"$children" | cut -d' ' -f1)
+  summary=$(grep 'class="Edit"' <<<"$children" | cut -d' ' -f1)
+  [ -n "$summary" ] || e2e_fail "the peer list has no summary box:"$'\n'"$children"
+  [ -z "$(e2e_driver text "$summary")" ] || e2e_fail "a summary before any search"
+  e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press Refresh"
+  explained() { [ -n "$(e2e_driver text "$summary")" ] && ! e2e_visible TfrmSearch; }
+  wine_env_wait_for 40 explained || e2e_fail "no summary after the search"
+  text=$(e2e_driver text "$summary")
+  echo "$text"
+  [ "$text" = "$4" ] || e2e_fail "the summary reads:"$'\n'"$text"$'\n'"expected:"$'\n'"$4"
+  e2e_keep_window TfrmPCList "$2"
+  e2e_driver post "TfrmPCList|" 0x0010 0 0 >/dev/null
+  e2e_driver wait-window "$E2E_MAIN" 5000 >/dev/null || e2e_fail "the main window does not answer"
+  e2e_close_request 153
+  e2e_expect_exit "$E2E_PONTIRO_PID" 20
+}

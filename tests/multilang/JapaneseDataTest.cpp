@@ -1,7 +1,6 @@
 // The shipped Japanese data file: valid code page 932, exactly the UTF-8 source, and a
 // translation for every English text the program shows.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <fstream>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "Catalog.h"
 #include "Cp932.h"
+#include "support/Cp932Text.h"
 
 namespace kvmultilang {
 namespace {
@@ -18,27 +18,6 @@ std::string ReadFile(const char* path) {
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
-}
-
-// The conversion in the other direction, through the C library's own tables.
-std::optional<std::string> Cp932ToUtf8(const std::string& text) {
-  iconv_t converter = iconv_open("UTF-8", "CP932");
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    return std::nullopt;
-  }
-  std::string input = text;
-  std::string output(text.size() * 3 + 16, '\0');
-  char* in = input.data();
-  char* out = output.data();
-  std::size_t inLeft = input.size();
-  std::size_t outLeft = output.size();
-  const bool ok = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(converter);
-  if (!ok) {
-    return std::nullopt;
-  }
-  output.resize(output.size() - outLeft);
-  return output;
 }
 
 // Every text the program passes through the translation.
@@ -77,6 +56,38 @@ constexpr const char* kProgramTexts[] = {
     "Open",
     "Refresh",
     "Failure to Login PC: %s.",
+    "No computer found.",
+    "Computers found: %d.",
+    "%s answered, but refused the logon: %s.",
+    "%s answered, but did not tell its computer name.",
+    "%s answered, but its name is not a valid computer name.",
+    "%s answered with this PC's own computer name.",
+    "%s answered, but shares no folder.",
+    "%s answered, but its folders could not be checked: %s.",
+    "1 address gave no answer.",
+    "%d addresses gave no answer.",
+    "This PC has no address on the link network.",
+    "The search was cancelled after %d of %d addresses.",
+    "Press Refresh to search again.",
+    "Check the cable, then choose Connect again.",
+    "Check the cable and that Pontiro runs on the other PC.",
+    "The two PCs must use the same account.",
+    "Switch the incoming folder on over there.",
+    "Give that PC a computer name of letters, digits, - and _ only.",
+    "Give the two PCs different computer names.",
+    "error %d",
+    "access denied",
+    "the network path was not found",
+    "the network name was not found",
+    "already connected with another account",
+    "the network is not present",
+    "no logon server is available",
+    "wrong user name or password",
+    "the account's restrictions refuse the logon",
+    "the password has expired",
+    "the account is disabled",
+    "the account may not log on over the network",
+    "the account is locked out",
     "Need login",
 };
 
@@ -89,7 +100,7 @@ TEST_F(JapaneseDataTest, IsCodePage932OfTheUtf8Source) {
   ASSERT_FALSE(m_shipped.empty()) << KVMULTILANG_JAPANESE;
   const auto bad = FindInvalidCp932Byte(m_shipped);
   EXPECT_FALSE(bad.has_value()) << "invalid byte at offset " << bad.value_or(0);
-  EXPECT_EQ(Cp932ToUtf8(m_shipped), ReadFile(KVMULTILANG_JAPANESE_SOURCE));
+  EXPECT_EQ(pontiro::Cp932ToUtf8(m_shipped), ReadFile(KVMULTILANG_JAPANESE_SOURCE));
 }
 
 TEST_F(JapaneseDataTest, TranslatesEveryTextOfTheProgramAndNothingElse) {

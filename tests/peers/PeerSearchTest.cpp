@@ -73,6 +73,7 @@ TEST_F(PeerSearchTest, TheDebugLogTellsTheSweepLineByLine) {
                        "Ping 192.168.123.5 :-1",
                        "Ping 192.168.123.6 :1", "Ping 192.168.123.6 replied.", "pNetUse \\\\192.168.123.6\\IPC$ ok.",
                        "pGetCompuerNameFromIPAddr BARE-PC", "192.168.123.6 unknown type.", removal,
+                       "BARE-PC (192.168.123.6) answered, but shares no folder.",
                        "Ping 192.168.123.7 :-1", "Ping 192.168.123.8 :-1", "Ping 192.168.123.9 :-1"}));
 }
 

@@ -36,6 +36,16 @@ void SetControlText(HWND window, const std::string& text, UINT codePage) {
   ::SetWindowTextW(window, wide.c_str());
 }
 
+// The multi-line edit control breaks lines only at CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '\n' && (result.empty() || result.back() != '\r')) result += '\r';
+    result += c;
+  }
+  return result;
+}
+
 }  // namespace
 
 Win32NativeControls::Win32NativeControls(HINSTANCE instance, Callbacks callbacks)
@@ -57,6 +67,11 @@ HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
       exStyle = WS_EX_CLIENTEDGE;
       style |= ES_AUTOHSCROLL;
       if (static_cast<Edit&>(control).PasswordChar()) style |= ES_PASSWORD;
+      break;
+    case NativeKind::Memo:
+      className = "EDIT";
+      exStyle = WS_EX_CLIENTEDGE;
+      style |= ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
       break;
     case NativeKind::RadioButton:
       className = "BUTTON";
@@ -119,7 +134,8 @@ void Win32NativeControls::StateChanged(Control& control, HWND window) {
     FillList(*list, window, codePage);
     return;
   }
-  if (WindowText(window, codePage) != control.Text()) SetControlText(window, control.Text(), codePage);
+  const std::string text = control.Native() == NativeKind::Memo ? WithCrLf(control.Text()) : control.Text();
+  if (WindowText(window, codePage) != text) SetControlText(window, text, codePage);
   if (auto* radio = dynamic_cast<RadioButton*>(&control))
     ::SendMessageA(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   if (auto* edit = dynamic_cast<Edit*>(&control)) {

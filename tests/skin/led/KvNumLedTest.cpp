@@ -106,16 +106,22 @@ TEST(KvNumLedTest, TimesAndDatesShowEveryDigitWithLeadingZeros) {
       {"HH.MM.SS", nledTime, EncodeTime(23, 59, 7), "23*59*07"},
       {"DD.MM", nledDate, EncodeDate(2026, 3, 7), "07*03"},
       {"YYYY.MM.DD", nledDate, {EncodeDate(1999, 12, 31).value + EncodeTime(18, 0, 0).value}, "1999*12*31"},
-      // A time format keeps date letters as they were, and the other way round.
-      {"DD.HH", nledTime, EncodeTime(7, 0, 0), "88*07"},
+      // A time format keeps date letters as they were (every segment lit), and the other way round.
+      {"DD.HH", nledTime, EncodeTime(7, 0, 0), "***07"},
+      // Negative values: the day counts toward zero, the fraction is the time all the same.
+      {"YYYY.MM.DD", nledDate, {-18095.25}, "1850*06*15"},
+      {"HH.MM", nledTime, {-18095.25}, "06*00"},
+      // A value the date type cannot hold shows blank digits, whatever was shown before.
+      {"YYYY.MM.DD", nledDate, {-700000}, "    *  *  "},
+      {"YYYY.MM.DD", nledDate, {NAN}, "    *  *  "},
+      {"HH.MM.SS", nledTime, {NAN}, "  *  *  "},
+      {"HH.MM", nledTime, {-INFINITY}, "  *  "},
   };
   for (const Case& c : cases) {
     Display d(c.format);
     d.led.SetType(c.type);
     d.led.SetValue(c.value);
-    std::string expected = c.shown;
-    for (char& ch : expected) ch = ch == '8' ? '*' : ch;
-    EXPECT_EQ(Shown(d.led), expected) << c.format;
+    EXPECT_EQ(Shown(d.led), c.shown) << c.format << " showing " << c.value.value;
     DateTime stored;
     EXPECT_TRUE(d.led.GetValue(stored));
     double number = 0;

@@ -322,6 +322,33 @@ TEST(KvNumLedTest, CellsMatchAReferenceRenderingOfTheirPolygons) {
   }
 }
 
+TEST(KvNumLedTest, TheSurfaceFollowsTheDisplaysVisibilityAndParent) {
+  Display d("8");
+  Control panel{&d.root};
+  panel.SetBounds(200, 100, 100, 60);
+  d.led.SetBounds(10, 10, 18, 22);
+  d.led.SetValue(1);  // segments b and c lit
+  const Color lit = d.led.LedColors().LightColor();
+  const Color face = d.host.Colors().Resolve(SystemColor(15));
+  EXPECT_EQ(d.host.Render().ColorAt(10 + 14, 10 + 5), lit);
+  d.led.SetVisible(false);
+  EXPECT_EQ(d.host.Render().ColorAt(10 + 14, 10 + 5), face);
+  d.led.SetVisible(true);
+  EXPECT_EQ(d.host.Render().ColorAt(10 + 14, 10 + 5), lit);
+
+  d.led.SetParent(&panel);
+  EXPECT_EQ(d.led.Parent(), &panel);
+  const Bitmap moved = d.host.Render();
+  EXPECT_EQ(moved.ColorAt(10 + 14, 10 + 5), face);
+  EXPECT_EQ(moved.ColorAt(200 + 10 + 14, 100 + 10 + 5), lit);
+  // On its new parent the display still moves, shows values and hides with its surface.
+  d.led.SetBounds(20, 10, 18, 22);
+  d.led.SetValue(7);  // segment a lit too
+  EXPECT_EQ(d.host.Render().ColorAt(200 + 20 + 5, 100 + 10 + 2), lit);
+  d.led.SetVisible(false);
+  EXPECT_EQ(d.host.Render().ColorAt(200 + 20 + 5, 100 + 10 + 2), d.host.Colors().Resolve(SystemColor(15)));
+}
+
 TEST(KvNumLedTest, ScalesToItsBoundsWithAndWithoutKeepingTheRatio) {
   Display d("8888");  // natural 72 x 22
   d.led.SetBounds(10, 20, 360, 200);

@@ -322,6 +322,56 @@ TEST(KvNumLedTest, CellsMatchAReferenceRenderingOfTheirPolygons) {
   }
 }
 
+// The wide symbol lit at its natural size, as the system draws its polygons (filled, with a
+// one-pixel outline): '#' lit, '.' background. Its edge (10,23)-(6,20) passes exactly between
+// two pixels at x = 8, where the system takes the upper one, (8,21).
+TEST(KvNumLedTest, TheWideSymbolMatchesTheSystemsDrawingToThePixel) {
+  const std::vector<std::string> expected{
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "..########.....#########....#################..",
+      ".#.######.#...#.#######.#..#.###############.#.",
+      ".##......##...##.......##..##.......##......##.",
+      ".##......##...##.......##..##.......##......##.",
+      ".##......##...##.......##..##.......##......##.",
+      ".##......##...##.......##..#........##.......#.",
+      "...#######......########............##.........",
+      ".#.#######....##########...#........##.......#.",
+      ".##...###.....##...........##.......##......##.",
+      ".##....###....##...........##.......##......##.",
+      ".##......#....##...........##.......##......##.",
+      ".#........#...##...........##.......##......##.",
+      "..............#............#........##.......#.",
+      "...............................................",
+      "...............................................",
+  };
+  Display d("&");
+  d.led.SetBounds(0, 0, 47, 27);
+  d.led.On(0);
+  const Bitmap& surface = d.led.SurfacePicture();
+  ASSERT_EQ(surface.Width(), 47);
+  ASSERT_EQ(surface.Height(), 27);
+  std::vector<std::string> drawn;
+  for (int y = 0; y < surface.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < surface.Width(); ++x) row += surface.ColorAt(x, y) == d.led.LedColors().LightColor() ? '#' : '.';
+    drawn.push_back(row);
+  }
+  std::string picture;
+  for (const std::string& row : drawn) picture += "\n      \"" + row + "\",";
+  EXPECT_EQ(drawn, expected) << picture;
+}
+
 TEST(KvNumLedTest, TheSurfaceFollowsTheDisplaysVisibilityAndParent) {
   Display d("8");
   Control panel{&d.root};

@@ -1,6 +1,20 @@
 #include "skin/KvBar.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace pontiro {
+namespace {
+
+// A coordinate summed in 64 bits, held to where a box `extent` long still ends within int: a
+// position near the end of int must not wrap the indicator round to the other end.
+int Fit(int64_t coordinate, int extent) {
+  return static_cast<int>(
+      std::clamp<int64_t>(coordinate, std::numeric_limits<int>::min(), int64_t{std::numeric_limits<int>::max()} - extent));
+}
+
+}  // namespace
 
 void KvBarOrigin::SetX(int x) {
   m_x = x;
@@ -46,16 +60,12 @@ void KvBar::SetKind(KvBarKind kind) {
 
 void KvBar::LocateIndicator() {
   // Halves round toward zero, so an odd width of 7 puts the left edge 3 before the origin.
-  int x = m_origin.X() - m_indicator.Width() / 2;
-  int y = m_origin.Y() - m_indicator.Height() / 2;
-  if (m_kind == KvBarKind::Horizontal) {
-    x += m_scrollPos;
-    Indicate(x);
-  } else {
-    y += m_scrollPos;
-    Indicate(y);
-  }
-  m_indicator.SetBounds(x, y, m_indicator.Width(), m_indicator.Height());
+  const int width = m_indicator.Width(), height = m_indicator.Height();
+  const bool horizontal = m_kind == KvBarKind::Horizontal;
+  int x = Fit(int64_t{m_origin.X()} - width / 2 + (horizontal ? m_scrollPos : 0), width);
+  int y = Fit(int64_t{m_origin.Y()} - height / 2 + (horizontal ? 0 : m_scrollPos), height);
+  Indicate(horizontal ? x : y);
+  m_indicator.SetBounds(x, y, width, height);
 }
 
 void KvBar::StartScroll() {
@@ -86,9 +96,10 @@ void KvBar::MouseDown(MouseButton button, int x, int y) {
 
 void KvBar::MouseMove(int x, int y) {
   if (m_dragging) {
-    int p = m_scrollPos + (m_kind == KvBarKind::Horizontal ? x - m_lastX : y - m_lastY);
-    if (p > m_length) p = m_length;
-    if (p < 0) p = 0;
+    const int64_t step = m_kind == KvBarKind::Horizontal ? int64_t{x} - m_lastX : int64_t{y} - m_lastY;
+    // The clamp to 0 .. Length, and the sum before it, in 64 bits: near the end of int a step
+    // must not wrap round to the other end.
+    int p = static_cast<int>(std::clamp<int64_t>(m_scrollPos + step, 0, std::max(m_length, 0)));
     const bool increasing = p >= m_scrollPos;
     Scroll(p, increasing);
     // What the handler left stands, even outside 0 .. Length.

@@ -99,11 +99,13 @@ void Canvas::Polyline(std::span<const Point> points, Color color, bool closed) {
     const int dx = b.x - a.x, dy = b.y - a.y;
     const int steps = std::max(std::abs(dx), std::abs(dy));
     // Each step moves one pixel along the longer axis; the other coordinate is the nearest
-    // pixel to the exact line, halves rounded toward the start.
+    // pixel to the exact line. A line passing exactly halfway between two pixels takes the upper
+    // or the left one, whichever way it runs: the system's diamond rule for one-pixel lines.
     for (int s = 0; s < steps; ++s) {
+      // start + ceil((s * delta) / steps - 1/2), in integers.
       const auto nearest = [&](int start, int delta) {
-        const int64_t n = int64_t{2} * s * delta, d = int64_t{2} * steps;
-        return start + static_cast<int>(n >= 0 ? (n + steps - 1) / d : -((-n + steps - 1) / d));
+        const int64_t n = int64_t{2} * s * delta - steps, d = int64_t{2} * steps;
+        return start + static_cast<int>(n >= 0 ? (n + d - 1) / d : -(-n / d));
       };
       plot(nearest(a.x, dx), nearest(a.y, dy));
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/Assertion.h"
+
 namespace pontiro {
 
 Control::Control(Control* parent) : m_parent(parent) {
@@ -16,6 +18,22 @@ Control::~Control() {
   if (ControlHost* host = Host()) host->ControlRemoved(*this);
   for (Control* child : m_children) child->m_parent = nullptr;
   if (m_parent) std::erase(m_parent->m_children, this);
+}
+
+void Control::SetParent(Control* parent) {
+  KV_ASSERT(!IsWindowed());
+  if (parent == m_parent) return;
+  if (ControlHost* host = Host()) {
+    host->ControlRemoved(*this);
+    host->BoundsChanged(*this);  // the old place is drawn again without it
+  }
+  if (m_parent) std::erase(m_parent->m_children, this);
+  m_parent = parent;
+  if (m_parent) {
+    m_tabOrder = static_cast<int>(m_parent->m_children.size());
+    m_parent->m_children.push_back(this);
+  }
+  if (ControlHost* host = Host()) host->BoundsChanged(*this);
 }
 
 bool Control::Contains(const Control* other) const {

@@ -35,6 +35,10 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   Control* Parent() const { return m_parent; }
+  // Moves a graphic control, with its descendants, under another parent (last in its tab
+  // order); the window it leaves forgets it as focus, capture or press target and shows what
+  // lay beneath it. A windowed control stays where its window was made.
+  virtual void SetParent(Control* parent);
   const std::vector<Control*>& Children() const { return m_children; }
   // Whether `other` is this control or one of its descendants.
   bool Contains(const Control* other) const;
@@ -56,7 +60,7 @@ class Control {
   virtual void Resized() {}
 
   bool Visible() const { return m_visible; }
-  void SetVisible(bool visible);
+  virtual void SetVisible(bool visible);
   bool Enabled() const { return m_enabled; }
   virtual void SetEnabled(bool enabled);
   bool TabStop() const { return m_tabStop; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,39 @@ TEST(KvBarTest, DraggingHoldsThePositionBetweenZeroAndLength) {
   EXPECT_FALSE(f.bar.Dragging());
   EXPECT_EQ(f.events, "start 30+ 100+ 0- 10+ end ");
   EXPECT_EQ(f.bar.IndicatorBounds().left, 17);
+}
+
+TEST(KvBarTest, PositionsNearTheEndsOfIntDoNotWrapRound) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    KvBarKind kind;
+    int length, start, step;
+    int position;       // after the drag step
+    int indicatorStart;  // the indicator's left (horizontal) or top (vertical) edge after it
+  };
+  const std::vector<Case> cases{
+      // Past Length near the top of int: held at Length; the indicator (7 x 14) stops where it
+      // still ends within int.
+      {KvBarKind::Horizontal, kMax, kMax - 2, 5, kMax, kMax - 7},
+      {KvBarKind::Vertical, kMax, kMax - 2, 5, kMax, kMax - 14},
+      // Before 0 from the bottom of int (the setter leaves such a position alone): held at 0.
+      {KvBarKind::Horizontal, 100, kMin + 2, -5, 0, 7},
+      {KvBarKind::Vertical, 100, kMin + 2, -5, 0, 3},
+  };
+  for (const Case& c : cases) {
+    Form f(c.kind);
+    f.bar.SetLength(c.length);
+    f.bar.SetScrollPos(c.start);
+    const bool horizontal = c.kind == KvBarKind::Horizontal;
+    const Point press = horizontal ? Point{60, 28} : Point{15, 60};  // on the track
+    f.host.MouseDown(press.x, press.y);
+    ASSERT_TRUE(f.bar.Dragging());
+    f.host.MouseMove(press.x + (horizontal ? c.step : 0), press.y + (horizontal ? 0 : c.step));
+    EXPECT_EQ(f.bar.ScrollPos(), c.position) << "from " << c.start << " by " << c.step;
+    const Rect indicator = f.bar.IndicatorBounds();
+    EXPECT_EQ(horizontal ? indicator.left : indicator.top, c.indicatorStart) << "from " << c.start << " by " << c.step;
+    f.host.MouseUp(press.x, press.y);
+  }
 }
 
 TEST(KvBarTest, TheScrollHandlerHasTheLastWord) {

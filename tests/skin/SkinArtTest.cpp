@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "platform/headless/HeadlessControlHost.h"
 #include "platform/headless/HeadlessSkinArt.h"
 #include "skin/ColorKeyRegion.h"
@@ -12,6 +18,22 @@ namespace {
 
 constexpr Color kKey = RgbColor(255, 126, 241);
 const HeadlessSkinArt kArt;
+
+// The build compiles res/skin in: every picture there, byte for byte, and nothing else.
+TEST(SkinArtTest, TheCompiledInPicturesAreTheFilesOfResSkin) {
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(PONTIRO_SKIN_DIR)) {
+    if (entry.path().extension() != ".bmp") continue;
+    ++pictures;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::span<const uint8_t> compiled = kArt.File(entry.path().stem().string());
+    EXPECT_TRUE(std::equal(compiled.begin(), compiled.end(), file.begin(), file.end())) << entry.path();
+  }
+  EXPECT_EQ(pictures, 36);
+  EXPECT_TRUE(kArt.File("frame10").empty());
+  EXPECT_TRUE(kArt.File("frame1.bmp").empty());
+}
 
 TEST(SkinArtTest, FramePicturesHaveTheirSizesAndTheKeyAtTheTopLeft) {
   const std::array<Bitmap, 9> pictures = SkinFramePictures(kArt);

@@ -62,6 +62,8 @@ TEST(CanvasTest, RandomPolygonsMatchThePerPixelRule) {
   }
 }
 
+// A line exactly halfway between two pixels takes the upper or the left one, whichever way it
+// runs (the system's diamond rule).
 TEST(CanvasTest, LinesStepOnePixelAlongTheLongerAxisNearestTheExactLineWithoutTheEndPoint) {
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
@@ -78,13 +80,16 @@ TEST(CanvasTest, LinesStepOnePixelAlongTheLongerAxisNearestTheExactLineWithoutTh
       for (int x = 0; x < 30; ++x) {
         if (bitmap.Pixel(x, y) != PixelOf(kInk)) continue;
         ++lit;
-        // Position along the longer axis, and the distance across it to the exact line.
+        // Position along the longer axis, and the pixel's offset across it from the exact line
+        // in units of 1 / (2 x the steps along), exact in integers: from -half up to, but not
+        // including, +half.
         const bool alongX = std::abs(dx) >= std::abs(dy);
-        const double t = alongX ? double(x - a.x) / dx : double(y - a.y) / dy;
-        const double off = alongX ? std::abs(a.y + t * dy - y) : std::abs(a.x + t * dx - x);
-        // A tie at exactly half a pixel may go either way; the tolerance keeps rounding out of it.
-        EXPECT_TRUE(t >= 0 && t < 1 && off <= 0.5 + 1e-9) << "seed " << seed << " line " << a.x << "," << a.y << " to " << b.x
-                                                           << "," << b.y << " pixel " << x << "," << y;
+        const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
+        const int along = alongX ? x - a.x : y - a.y, across = alongX ? y - a.y : x - a.x;
+        const double t = double(along) / major;
+        const int offset = (2 * across * major - 2 * along * minor) * (major > 0 ? 1 : -1);
+        EXPECT_TRUE(t >= 0 && t < 1 && offset >= -steps && offset < steps)
+            << "seed " << seed << " line " << a.x << "," << a.y << " to " << b.x << "," << b.y << " pixel " << x << "," << y;
       }
     }
     EXPECT_EQ(lit, steps) << "seed " << seed << " round " << round;

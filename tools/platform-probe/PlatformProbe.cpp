@@ -2,15 +2,22 @@
 //   private-write PATH TEXT   FileSystem::WritePrivateText (TEXT's "|" become line feeds), then
 //                             the file's bytes in hex and its DACL: protected or not, and each
 //                             entry as allow/deny, "user" for the current user or the SID, mask
+//   font-glyphs FACE CHARSET HEIGHT FILE
+//                             for each line of FILE (UTF-8), the face that CreateGdiFont takes
+//                             for the record, a tab, and the line's characters the face has no
+//                             glyph for (U+XXXX, blank-separated; "none" when it has them all)
 #include <windows.h>
 #include <aclapi.h>
 #include <sddl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Fonts.h"
 
 namespace {
 
@@ -78,14 +85,57 @@ int PrivateWrite(const char* path, std::string text) {
   return 0;
 }
 
+std::wstring FromUtf8(const std::string& text) {
+  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+  std::string narrow(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), static_cast<int>(narrow.size()), nullptr, nullptr);
+  return narrow;
+}
+
+int FontGlyphs(const char* face, int charset, int height, const char* path) {
+  pontiro::Font font;
+  font.name = face;
+  font.charset = static_cast<uint8_t>(charset);
+  font.height = height;
+  pontiro::GdiObjectGuard created = pontiro::CreateGdiFont(font, ANTIALIASED_QUALITY);
+  pontiro::MemoryDcGuard dc(CreateCompatibleDC(nullptr));
+  if (!created || !dc) return 1;
+  pontiro::SelectionGuard selection(dc.Get(), created.Get());
+  wchar_t chosen[LF_FACESIZE] = {};
+  GetTextFaceW(dc.Get(), LF_FACESIZE, chosen);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 1;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::wstring text = FromUtf8(line);
+    std::vector<WORD> glyphs(text.size());
+    GetGlyphIndicesW(dc.Get(), text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    std::string missing;
+    for (size_t i = 0; i < text.size(); ++i) {
+      char code[16];
+      std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(text[i]));
+      if (glyphs[i] == 0xFFFF) missing += code;
+    }
+    std::printf("%s\t%s\n", ToUtf8(chosen).c_str(), missing.empty() ? "none" : missing.c_str() + 1);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int result = 2;
   if (argc == 4 && std::string(argv[1]) == "private-write") {
     result = PrivateWrite(argv[2], argv[3]);
+  } else if (argc == 6 && std::string(argv[1]) == "font-glyphs") {
+    result = FontGlyphs(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
   } else {
-    std::fputs("usage: platform-probe private-write PATH TEXT\n", stderr);
+    std::fputs("usage: platform-probe private-write PATH TEXT | font-glyphs FACE CHARSET HEIGHT FILE\n", stderr);
   }
   std::fflush(stdout);
   return result;

@@ -1,5 +1,6 @@
 #pragma once
-// The skin's pictures compiled into the host build (HeadlessSkinArt.cpp is made by tools/artgen).
+// The skin's pictures compiled into the host build (the build makes HeadlessSkinArt.cpp from
+// res/skin, cmake/SkinArt.cmake).
 #include "skin/SkinArtSource.h"
 
 namespace pontiro {

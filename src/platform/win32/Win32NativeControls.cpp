@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/Win32Fonts.h"
 #include "ui/Edit.h"
 #include "ui/ListBox.h"
 #include "ui/ProgressBar.h"
@@ -111,10 +112,7 @@ void Win32NativeControls::Forget(HWND window) {
 
 void Win32NativeControls::ApplyFont(Control& control, HWND window) {
   const Font& font = control.GetFont();
-  GdiObjectGuard created(::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, 0,
-                                       font.underline ? TRUE : FALSE, 0, font.charset, OUT_DEFAULT_PRECIS,
-                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                       font.name.c_str()));
+  GdiObjectGuard created = CreateGdiFont(font, DEFAULT_QUALITY);
   ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(created.Get()), TRUE);
   // The control uses the font until it is given another; the old one may go now.
   m_natives[window].font = std::move(created);

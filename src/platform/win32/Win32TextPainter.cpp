@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/win32/GdiGuards.h"
+#include "platform/win32/Win32Fonts.h"
 
 // The portable port keeps the portable name; the system call is named DrawTextA below.
 #undef DrawText
@@ -26,9 +27,7 @@ void Win32TextPainter::DrawText(Bitmap& target, const Rect& rect, const std::str
   if (!section || !bits) return;
   const size_t bytes = static_cast<size_t>(target.Width()) * target.Height() * 4;
   std::memcpy(bits, target.Row(0), bytes);
-  GdiObjectGuard gdiFont(::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, 0, font.underline ? TRUE : FALSE, 0, font.charset,
-                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                                       DEFAULT_PITCH | FF_DONTCARE, font.name.c_str()));
+  GdiObjectGuard gdiFont = CreateGdiFont(font, ANTIALIASED_QUALITY);
   {
     SelectionGuard bitmapSelection(dc.Get(), section.Get());
     SelectionGuard fontSelection(dc.Get(), gdiFont.Get());

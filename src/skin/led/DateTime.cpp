@@ -18,6 +18,16 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
+// The first and last days the type holds: 1 January of the year 1 and 31 December 9999.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
+bool Decodable(DateTime dt) {
+  const double day = std::trunc(dt.value);
+  // Not a number fails both comparisons.
+  return day >= kFirstDay && day <= kLastDay;
+}
+
 }  // namespace
 
 DateTime EncodeDate(int year, int month, int day) {
@@ -26,8 +36,9 @@ DateTime EncodeDate(int year, int month, int day) {
 
 DateTime EncodeTime(int hour, int minute, int second) { return {(hour * 3600 + minute * 60 + second) / 86400.0}; }
 
-void DecodeDate(DateTime dt, int& year, int& month, int& day) {
-  const int64_t z = static_cast<int64_t>(std::floor(dt.value)) + kEpochShift + 719468;
+bool DecodeDate(DateTime dt, int& year, int& month, int& day) {
+  if (!Decodable(dt)) return false;
+  const int64_t z = static_cast<int64_t>(std::trunc(dt.value)) + kEpochShift + 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const unsigned doe = static_cast<unsigned>(z - era * 146097);
   const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -36,9 +47,11 @@ void DecodeDate(DateTime dt, int& year, int& month, int& day) {
   day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
   month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   year = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (month <= 2));
+  return true;
 }
 
-void DecodeTime(DateTime dt, int& hour, int& minute, int& second) {
+bool DecodeTime(DateTime dt, int& hour, int& minute, int& second) {
+  if (!Decodable(dt)) return false;
   // To the nearest millisecond first, so that 09:05 stored as a fraction does not come out as
   // 09:04:59.
   const double fraction = std::abs(dt.value - std::trunc(dt.value));
@@ -46,6 +59,7 @@ void DecodeTime(DateTime dt, int& hour, int& minute, int& second) {
   hour = static_cast<int>(ms / 3600000);
   minute = static_cast<int>(ms / 60000 % 60);
   second = static_cast<int>(ms / 1000 % 60);
+  return true;
 }
 
 }  // namespace pontiro

@@ -10,7 +10,11 @@ struct DateTime {
 
 DateTime EncodeDate(int year, int month, int day);
 DateTime EncodeTime(int hour, int minute, int second);
-void DecodeDate(DateTime dt, int& year, int& month, int& day);
-void DecodeTime(DateTime dt, int& hour, int& minute, int& second);
+// The whole part counts the days (toward zero: -1.25 is the day before 30 December 1899) and
+// the fraction's absolute value is the time of day, for negative values too. Both answer false,
+// leaving the parts alone, for a value the type cannot hold: not a number, or a day outside
+// the years 1 to 9999.
+bool DecodeDate(DateTime dt, int& year, int& month, int& day);
+bool DecodeTime(DateTime dt, int& hour, int& minute, int& second);
 
 }  // namespace pontiro

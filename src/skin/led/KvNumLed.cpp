@@ -56,4 +56,14 @@ void KvNumLed::SetBounds(int left, int top, int width, int height) {
   Control::SetBounds(left, top, m_imp->Surface().Width(), m_imp->Surface().Height());
 }
 
+void KvNumLed::SetVisible(bool visible) {
+  Control::SetVisible(visible);
+  m_imp->Surface().SetVisible(visible);
+}
+
+void KvNumLed::SetParent(Control* parent) {
+  Control::SetParent(parent);
+  m_imp->Surface().SetParent(parent);
+}
+
 }  // namespace pontiro

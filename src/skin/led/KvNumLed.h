@@ -44,6 +44,9 @@ class KvNumLed : public Control {
 
   void Repaint() override;
   void SetBounds(int left, int top, int width, int height) override;
+  // The surface follows the display: shown and hidden with it, moved to its new parent.
+  void SetVisible(bool visible) override;
+  void SetParent(Control* parent) override;
 
   // For tests and the gallery: the surface and what each cell shows.
   const Bitmap& SurfacePicture() { return m_imp->Surface().Picture(); }

@@ -114,11 +114,10 @@ void KvNumLed_imp::ShowFloat() {
 
 void KvNumLed_imp::ShowDateTime() {
   int first = 0, second = 0, third = 0;  // hour, minute, second or year, month, day
-  if (m_type == nledTime) {
-    DecodeTime(m_dateTime, first, second, third);
-  } else {
-    DecodeDate(m_dateTime, first, second, third);
-  }
+  // A value the date type cannot hold (not a number, outside the years 1 to 9999) has no digits
+  // to show: its cells stay blank.
+  const bool decoded = m_type == nledTime ? DecodeTime(m_dateTime, first, second, third)
+                                          : DecodeDate(m_dateTime, first, second, third);
   for (size_t i = m_format.size(); i-- > 0;) {
     int* part = nullptr;
     switch (m_format[i]) {
@@ -130,7 +129,7 @@ void KvNumLed_imp::ShowDateTime() {
       default: break;
     }
     if (!part) continue;
-    m_valueStates[i] = *part % 10 + 1;
+    m_valueStates[i] = decoded ? *part % 10 + 1 : 0;
     *part /= 10;
   }
   Redraw();

@@ -106,16 +106,22 @@ TEST(KvNumLedTest, TimesAndDatesShowEveryDigitWithLeadingZeros) {
       {"HH.MM.SS", nledTime, EncodeTime(23, 59, 7), "23*59*07"},
       {"DD.MM", nledDate, EncodeDate(2026, 3, 7), "07*03"},
       {"YYYY.MM.DD", nledDate, {EncodeDate(1999, 12, 31).value + EncodeTime(18, 0, 0).value}, "1999*12*31"},
-      // A time format keeps date letters as they were, and the other way round.
-      {"DD.HH", nledTime, EncodeTime(7, 0, 0), "88*07"},
+      // A time format keeps date letters as they were (every segment lit), and the other way round.
+      {"DD.HH", nledTime, EncodeTime(7, 0, 0), "***07"},
+      // Negative values: the day counts toward zero, the fraction is the time all the same.
+      {"YYYY.MM.DD", nledDate, {-18095.25}, "1850*06*15"},
+      {"HH.MM", nledTime, {-18095.25}, "06*00"},
+      // A value the date type cannot hold shows blank digits, whatever was shown before.
+      {"YYYY.MM.DD", nledDate, {-700000}, "    *  *  "},
+      {"YYYY.MM.DD", nledDate, {NAN}, "    *  *  "},
+      {"HH.MM.SS", nledTime, {NAN}, "  *  *  "},
+      {"HH.MM", nledTime, {-INFINITY}, "  *  "},
   };
   for (const Case& c : cases) {
     Display d(c.format);
     d.led.SetType(c.type);
     d.led.SetValue(c.value);
-    std::string expected = c.shown;
-    for (char& ch : expected) ch = ch == '8' ? '*' : ch;
-    EXPECT_EQ(Shown(d.led), expected) << c.format;
+    EXPECT_EQ(Shown(d.led), c.shown) << c.format << " showing " << c.value.value;
     DateTime stored;
     EXPECT_TRUE(d.led.GetValue(stored));
     double number = 0;
@@ -314,6 +320,83 @@ TEST(KvNumLedTest, CellsMatchAReferenceRenderingOfTheirPolygons) {
       cellLeft += shape.width;
     }
   }
+}
+
+// The wide symbol lit at its natural size, as the system draws its polygons (filled, with a
+// one-pixel outline): '#' lit, '.' background. Its edge (10,23)-(6,20) passes exactly between
+// two pixels at x = 8, where the system takes the upper one, (8,21).
+TEST(KvNumLedTest, TheWideSymbolMatchesTheSystemsDrawingToThePixel) {
+  const std::vector<std::string> expected{
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "...............................................",
+      "..########.....#########....#################..",
+      ".#.######.#...#.#######.#..#.###############.#.",
+      ".##......##...##.......##..##.......##......##.",
+      ".##......##...##.......##..##.......##......##.",
+      ".##......##...##.......##..##.......##......##.",
+      ".##......##...##.......##..#........##.......#.",
+      "...#######......########............##.........",
+      ".#.#######....##########...#........##.......#.",
+      ".##...###.....##...........##.......##......##.",
+      ".##....###....##...........##.......##......##.",
+      ".##......#....##...........##.......##......##.",
+      ".#........#...##...........##.......##......##.",
+      "..............#............#........##.......#.",
+      "...............................................",
+      "...............................................",
+  };
+  Display d("&");
+  d.led.SetBounds(0, 0, 47, 27);
+  d.led.On(0);
+  const Bitmap& surface = d.led.SurfacePicture();
+  ASSERT_EQ(surface.Width(), 47);
+  ASSERT_EQ(surface.Height(), 27);
+  std::vector<std::string> drawn;
+  for (int y = 0; y < surface.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < surface.Width(); ++x) row += surface.ColorAt(x, y) == d.led.LedColors().LightColor() ? '#' : '.';
+    drawn.push_back(row);
+  }
+  std::string picture;
+  for (const std::string& row : drawn) picture += "\n      \"" + row + "\",";
+  EXPECT_EQ(drawn, expected) << picture;
+}
+
+TEST(KvNumLedTest, TheSurfaceFollowsTheDisplaysVisibilityAndParent) {
+  Display d("8");
+  Control panel{&d.root};
+  panel.SetBounds(200, 100, 100, 60);
+  d.led.SetBounds(10, 10, 18, 22);
+  d.led.SetValue(1);  // segments b and c lit
+  const Color lit = d.led.LedColors().LightColor();
+  const Color face = d.host.Colors().Resolve(SystemColor(15));
+  EXPECT_EQ(d.host.Render().ColorAt(10 + 14, 10 + 5), lit);
+  d.led.SetVisible(false);
+  EXPECT_EQ(d.host.Render().ColorAt(10 + 14, 10 + 5), face);
+  d.led.SetVisible(true);
+  EXPECT_EQ(d.host.Render().ColorAt(10 + 14, 10 + 5), lit);
+
+  d.led.SetParent(&panel);
+  EXPECT_EQ(d.led.Parent(), &panel);
+  const Bitmap moved = d.host.Render();
+  EXPECT_EQ(moved.ColorAt(10 + 14, 10 + 5), face);
+  EXPECT_EQ(moved.ColorAt(200 + 10 + 14, 100 + 10 + 5), lit);
+  // On its new parent the display still moves, shows values and hides with its surface.
+  d.led.SetBounds(20, 10, 18, 22);
+  d.led.SetValue(7);  // segment a lit too
+  EXPECT_EQ(d.host.Render().ColorAt(200 + 20 + 5, 100 + 10 + 2), lit);
+  d.led.SetVisible(false);
+  EXPECT_EQ(d.host.Render().ColorAt(200 + 20 + 5, 100 + 10 + 2), d.host.Colors().Resolve(SystemColor(15)));
 }
 
 TEST(KvNumLedTest, ScalesToItsBoundsWithAndWithoutKeepingTheRatio) {

@@ -294,6 +294,18 @@ e2e_japanese_code_page() {
     e2e_fail "Wine does not use the Japanese code page: $(e2e_driver code-pages)"
 }
 
+# e2e_start_sharing_publicly LOCK: starts Pontiro and switches the incoming folder on with the
+# public account; returns once the lock file LOCK is there.
+e2e_start_sharing_publicly() {
+  e2e_start_pontiro
+  e2e_wait_ready
+  e2e_wait_tray_icons 1 10
+  e2e_step "Enable with the public account"
+  e2e_toggle_incoming
+  e2e_account_dialog_ok
+  wine_env_wait_for 30 test -e "$1" || e2e_fail "no lock file at $1 after switching on:"$'\n'"$(e2e_lines "$E2E_JOURNAL")"
+}
+
 # e2e_granted: the objects of the journal's AddAccessRight calls for tnNetUser, one a line.
 e2e_granted() {
   e2e_lines "$E2E_JOURNAL" | sed -n 's/^AddAccessRight("\(.*\)", "tnNetUser", 1) = .*$/\1/p'

@@ -10,16 +10,8 @@ printf 'adapter 0 media on\n' >"$E2E_APP/KvNetlib.lab"
 mkdir -p "$WINEPREFIX/drive_c/共有"
 printf '[SYSTEM]\r\nIncomingFolder=C:\\\x8b\xa4\x97\x4c\r\n' >"$E2E_APP/Pontiro.ini"
 
-e2e_start_pontiro
-e2e_wait_ready
-e2e_wait_tray_icons 1 10
-
-e2e_step "Enable with the public account"
-e2e_toggle_incoming
-e2e_account_dialog_ok
+e2e_start_sharing_publicly "$WINEPREFIX/drive_c/共有/PontiroIncoming/lock.ini"
 folder='C:\共有\PontiroIncoming'
-wine_env_wait_for 30 test -e "$WINEPREFIX/drive_c/共有/PontiroIncoming/lock.ini" ||
-  e2e_fail "no lock file in the Japanese folder:"$'\n'"$(e2e_lines "$E2E_JOURNAL")"
 e2e_lines "$E2E_JOURNAL" | grep -qxF "ShareFolder(\"tnSharedFolder\$\", \"$folder\") = 0" ||
   e2e_fail "not shared by its real name:"$'\n'"$(e2e_lines "$E2E_JOURNAL")"
 e2e_lines "$E2E_JOURNAL" | grep -qxF "AddAccessRight(\"$folder\", \"tnNetUser\", 1) = 0" ||

@@ -8,14 +8,7 @@ e2e_setup pontiro
 
 printf 'adapter 0 media on\n' >"$E2E_APP/KvNetlib.lab"
 
-e2e_start_pontiro
-e2e_wait_ready
-e2e_wait_tray_icons 1 10
-
-e2e_step "Enable with the public account"
-e2e_toggle_incoming
-e2e_account_dialog_ok
-wine_env_wait_for 30 test -e "$E2E_LOCK" || e2e_fail "no lock file after switching on"
+e2e_start_sharing_publicly "$E2E_LOCK"
 incoming=$(e2e_lines "$E2E_JOURNAL" | sed -n 's/^ShareFolder("tnSharedFolder\$", "\(.*\)") = 0$/\1/p' | tail -n 1)
 [ -n "$incoming" ] || e2e_fail "the folder was not shared:"$'\n'"$(e2e_lines "$E2E_JOURNAL")"
 before=$(e2e_granted | wc -l)

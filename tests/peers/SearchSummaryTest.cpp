@@ -52,7 +52,7 @@ class SearchSummaryTest : public PeerSearchTest, public testing::WithParamInterf
     ASSERT_THAT(problems, IsEmpty());
     process.libraries.Register("KvMultiLang.dll", {{"KvTranslateStr", reinterpret_cast<void*>(&TranslateStr)},
                                                    {"KvGetLangName", reinterpret_cast<void*>(&LanguageName)}});
-    machine.files.WriteFile(std::string(kFolder) + "KvMultiLang.dll", "MZ");
+    machine.files.WriteFile(std::u16string(kFolder) + u"KvMultiLang.dll", "MZ");
   }
 
   void UseHostileNames() {

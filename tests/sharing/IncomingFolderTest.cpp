@@ -42,6 +42,12 @@ class IncomingFolderTest : public ProgramTest {
     process.ui.OnModalLoop({});
   }
   void Disable() { frmMain().FindMenuItem("Enableincomingfolder1")->Click(); }
+  // The cable is pulled (plugged back in) and the link monitor sees it in one cycle.
+  void SetCable(bool plugged) {
+    lab->SetMedia(0, plugged);
+    frmMain().Link().Monitor().CheckNicStatusCycle();
+    process.ui.ProcessPosted();
+  }
 
   std::set<std::string> Entrants() const { return lab->WhoMayEnter(kIncoming); }
   std::optional<int32_t> ForceGuest() const { return machine.registry.Value(kLsa, "forceguest"); }
@@ -164,19 +170,14 @@ TEST_F(IncomingFolderTest, ALocationChangedWhileOffIsSharedUntilTheNextSwitchOn)
 TEST_F(IncomingFolderTest, APulledCableSwitchesOffAndItsReturnSwitchesOnWithoutTheDialog) {
   StartWithMonitorStopped();
   Enable();
-  LinkMonitor& monitor = frmMain().Link().Monitor();
-  lab->SetMedia(0, false);
-  monitor.CheckNicStatusCycle();
-  process.ui.ProcessPosted();
+  SetCable(false);
   EXPECT_FALSE(frmMain().incomingEnabled);
   EXPECT_TRUE(frmMain().resumePending);
   EXPECT_TRUE(Entrants().empty());
   EXPECT_FALSE(LockFileThere());
 
-  lab->SetMedia(0, true);
   // A dialog here would find nothing to close it, and the headless loop would say so.
-  monitor.CheckNicStatusCycle();
-  process.ui.ProcessPosted();
+  SetCable(true);
   EXPECT_TRUE(frmMain().incomingEnabled);
   EXPECT_FALSE(frmMain().resumePending);
   EXPECT_EQ(Entrants(), (std::set<std::string>{"tnNetUser"}));
@@ -247,19 +248,13 @@ TEST_F(IncomingFolderTest, ALockFileThatWasThereIsHeldButNeitherEmptiedNorDelete
 TEST_F(IncomingFolderTest, ALocationChosenWhileTheCableCameBackIsRefusedAndEverythingStaysOnOneFolder) {
   StartWithMonitorStopped();
   Enable();
-  LinkMonitor& monitor = frmMain().Link().Monitor();
-  lab->SetMedia(0, false);
-  monitor.CheckNicStatusCycle();
-  process.ui.ProcessPosted();
+  SetCable(false);
   ASSERT_TRUE(frmMain().resumePending);
 
   machine.files.CreateDirectories(u"D:\\New");
   process.shell.ScriptBrowse({}, u"D:\\New");
   // The cable comes back while the folder dialog is open: the monitor switches sharing on.
-  process.shell.WhileBrowsing([&] {
-    lab->SetMedia(0, true);
-    monitor.CheckNicStatusCycle();
-  });
+  process.shell.WhileBrowsing([&] { SetCable(true); });
   frmMain().FindMenuItem("Changeincomingfolder1")->Click();
   process.ui.ProcessPosted();
 

@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Fonts.h"
+#include "platform/win32/Win32SystemText.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ std::vector<unsigned char> CurrentUser() {
   return std::vector<unsigned char>(static_cast<unsigned char*>(sid), static_cast<unsigned char*>(sid) + GetLengthSid(sid));
 }
 
-int PrivateWrite(const char* path, std::string text) {
+// The path comes on the command line, in the ANSI code page.
+int PrivateWrite(const std::u16string& path, std::string text) {
   for (char& c : text)
     if (c == '|') c = '\n';
   pontiro::Win32FileSystem files;
@@ -50,7 +53,7 @@ int PrivateWrite(const char* path, std::string text) {
 
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetNamedSecurityInfoA(path, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
+  if (GetNamedSecurityInfoW(const_cast<wchar_t*>(pontiro::WideArg(path)), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
                             &descriptor) != ERROR_SUCCESS) {
     std::printf("dacl: unreadable\n");
     return 1;
@@ -131,7 +134,7 @@ int FontGlyphs(const char* face, int charset, int height, const char* path) {
 int main(int argc, char** argv) {
   int result = 2;
   if (argc == 4 && std::string(argv[1]) == "private-write") {
-    result = PrivateWrite(argv[2], argv[3]);
+    result = PrivateWrite(pontiro::WidenAnsi(argv[2]), argv[3]);
   } else if (argc == 6 && std::string(argv[1]) == "font-glyphs") {
     result = FontGlyphs(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
   } else {

@@ -12,6 +12,7 @@ inline constexpr int32_t kInvalidParameter = 87;        // a refused argument
 inline constexpr int32_t kExtendedError = 1208;         // the network provider has the real code
 inline constexpr int32_t kCredentialConflict = 1219;    // a connection to the server with other credentials
 inline constexpr int32_t kLogonFailure = 1326;
+inline constexpr int32_t kLinkRefused = 1920;           // ERROR_CANT_ACCESS_FILE: a junction, link or mount point
 inline constexpr int32_t kPasswordPolicy = 2245;        // NERR_PasswordTooShort, stands for every policy refusal
 
 // Ping: below zero means no answer.

@@ -24,6 +24,20 @@ struct LocalFreeDeleter {
 template <typename T>
 using LocalMemory = std::unique_ptr<T, LocalFreeDeleter>;
 
+// A file handle that closes itself; empty for "no handle" (CreateFileW's INVALID_HANDLE_VALUE).
+struct FileHandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+class OwnedFile {
+ public:
+  void reset(HANDLE handle) { m_handle.reset(handle == INVALID_HANDLE_VALUE ? nullptr : handle); }
+  HANDLE get() const { return m_handle.get(); }
+  explicit operator bool() const { return m_handle != nullptr; }
+
+ private:
+  std::unique_ptr<void, FileHandleCloser> m_handle;
+};
+
 // The account's SID: the fixed one for accounts whose names the system translates, otherwise
 // the system's look-up (local accounts before domain ones).
 std::vector<uint8_t> AccountSid(const std::wstring& account, DWORD& status) {
@@ -176,22 +190,31 @@ int32_t RemoveSharedFolder(const std::wstring& share) {
 int32_t ChangeAccessRight(const std::wstring& object, const std::wstring& account, uint32_t kind, bool grant) {
   const auto objectKind = ParseObjectKind(kind);
   if (!objectKind) return kInvalidParameter;
-  bool isFolder = false;
-  SE_OBJECT_TYPE type = SE_LMSHARE;
-  if (*objectKind == ObjectKind::kFileOrFolder) {
-    const DWORD attributes = GetFileAttributesW(object.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return static_cast<int32_t>(GetLastError());
-    isFolder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    type = SE_FILE_OBJECT;
-  }
   DWORD status = ERROR_NONE_MAPPED;
   std::vector<uint8_t> sid = AccountSid(account, status);
   if (sid.empty()) return static_cast<int32_t>(status);
 
+  // A file or folder is opened as itself, never through a link: whoever writes into a shared
+  // folder could plant a junction there, and a grant through it would land wherever it points.
+  // Its security is then read and written through that handle, not by name again.
+  OwnedFile file;
+  bool isFolder = false;
+  if (*objectKind == ObjectKind::kFileOrFolder) {
+    file.reset(CreateFileW(object.c_str(), READ_CONTROL | WRITE_DAC, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return static_cast<int32_t>(GetLastError());
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(file.get(), &information)) return static_cast<int32_t>(GetLastError());
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return kLinkRefused;
+    isFolder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  }
+
   PACL oldDacl = nullptr;
   PSECURITY_DESCRIPTOR rawDescriptor = nullptr;
-  status = GetNamedSecurityInfoW(Mutable(object), type, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldDacl,
-                                 nullptr, &rawDescriptor);
+  status = file ? GetSecurityInfo(file.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldDacl,
+                                  nullptr, &rawDescriptor)
+                : GetNamedSecurityInfoW(Mutable(object), SE_LMSHARE, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                        &oldDacl, nullptr, &rawDescriptor);
   if (status != ERROR_SUCCESS) return static_cast<int32_t>(status);
   LocalMemory<void> descriptor(rawDescriptor);
   // No DACL (or a null one) lets everybody do everything: an explicit list made from it would
@@ -215,8 +238,10 @@ int32_t ChangeAccessRight(const std::wstring& object, const std::wstring& accoun
   // Writing a folder's DACL makes the system walk its whole tree to pass inheritable entries on;
   // the rights pass asks again for every entry, so an unchanged list is not written.
   if (SameAcl(oldDacl, newDacl.get())) return kSuccess;
-  return static_cast<int32_t>(SetNamedSecurityInfoW(Mutable(object), type, DACL_SECURITY_INFORMATION, nullptr,
-                                                    nullptr, newDacl.get(), nullptr));
+  return static_cast<int32_t>(
+      file ? SetSecurityInfo(file.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, newDacl.get(), nullptr)
+           : SetNamedSecurityInfoW(Mutable(object), SE_LMSHARE, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                   newDacl.get(), nullptr));
 }
 
 }  // namespace kvnet::win

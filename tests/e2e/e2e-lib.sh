@@ -240,7 +240,9 @@ e2e_child() {
 e2e_account_dialog_ok() {
   e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"
   local ok
-  ok=$(e2e_child "TfrmUseAccount|" 'class="PontiroSkinControl" text="Ok"') || e2e_fail "the account dialog has no Ok"
+  # "Ok" in English, "OK" in Japanese.
+  ok=$(e2e_child "TfrmUseAccount|" 'class="PontiroSkinControl" text="Ok"') ||
+    ok=$(e2e_child "TfrmUseAccount|" 'class="PontiroSkinControl" text="OK"') || e2e_fail "the account dialog has no Ok"
   e2e_driver click "$ok" >/dev/null || e2e_fail "cannot press Ok"
 }
 
@@ -277,21 +279,21 @@ LAB
   return 0
 }
 
-# e2e_japanese_code_page: the programs of this world run with the Japanese code page (932 for
-# ANSI and OEM). Wine takes it from the locale, which is compiled here when the system lacks it.
-e2e_japanese_code_page() {
-  if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+# e2e_use_locale LOCALE CODE_PAGES: the programs of this world run in the Unix locale (Wine takes
+# its code pages and the charset of Unix file names from it; a locale the system lacks is
+# compiled here) and must see CODE_PAGES ("ansi=932 oem=932").
+e2e_use_locale() {
+  if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/' <<<"$1")"; then
     mkdir -p "$E2E_WORK/locale"
-    localedef -i ja_JP -f UTF-8 "$E2E_WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1 ||
-      e2e_fail "cannot compile the ja_JP.UTF-8 locale (the locales package brings its sources)"
+    localedef -i "${1%%.*}" -f UTF-8 "$E2E_WORK/locale/$1" >/dev/null 2>&1 ||
+      e2e_fail "cannot compile the $1 locale (the locales package brings its sources)"
     export LOCPATH=$E2E_WORK/locale
   fi
-  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+  export LANG=$1 LC_ALL=$1 2>/dev/null
   # The server that is already running took the old locale: the world starts again under the new.
   wine_env_stop_server
   wine_env_start_server
-  [ "$(e2e_driver code-pages | tr -d '\r')" = "ansi=932 oem=932" ] ||
-    e2e_fail "Wine does not use the Japanese code page: $(e2e_driver code-pages)"
+  [ "$(e2e_driver code-pages | tr -d '\r')" = "$2" ] || e2e_fail "Wine's code pages in $1: $(e2e_driver code-pages)"
 }
 
 # e2e_start_sharing_publicly LOCK: starts Pontiro and switches the incoming folder on with the

@@ -4,7 +4,7 @@
 # name: the folder is made there, its share and rights name it, and a file copied in is granted.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
-e2e_japanese_code_page
+e2e_use_locale ja_JP.UTF-8 "ansi=932 oem=932"
 
 printf 'adapter 0 media on\n' >"$E2E_APP/KvNetlib.lab"
 mkdir -p "$WINEPREFIX/drive_c/共有"

@@ -316,7 +316,7 @@ void Threads(const Api& a) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "describe") == 0) {
     pontiro::Win32Libraries libraries;
-    auto library = libraries.Load(argv[2]);
+    auto library = libraries.Load(U16(argv[2]));
     if (!library) return 2;
     std::printf("library %s\n", library->Description().c_str());
     return 0;
@@ -328,7 +328,7 @@ int main(int argc, char** argv) {
   }
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   pontiro::Win32Libraries libraries;
-  auto library = libraries.Load(argv[1]);
+  auto library = libraries.Load(U16(argv[1]));
   if (!library) {
     std::printf("cannot load %s\n", argv[1]);
     return 2;

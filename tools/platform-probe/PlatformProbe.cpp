@@ -44,16 +44,24 @@ std::vector<unsigned char> CurrentUser() {
   return std::vector<unsigned char>(static_cast<unsigned char*>(sid), static_cast<unsigned char*>(sid) + GetLengthSid(sid));
 }
 
+// An argument as the runtime gives it, in the ANSI code page.
+std::u16string FromAnsiArg(const char* text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), static_cast<int>(wide.size()));
+  return pontiro::FromWideArg(wide.c_str(), wide.size() - 1);
+}
+
 int PrivateWrite(const char* path, std::string text) {
   for (char& c : text)
     if (c == '|') c = '\n';
   pontiro::Win32FileSystem files;
-  if (!files.WritePrivateText(path, text)) {
+  if (!files.WritePrivateText(FromAnsiArg(path), text)) {
     std::printf("written: no\n");
     return 1;
   }
   std::printf("written: yes\n");
-  const auto bytes = files.ReadFile(path);
+  const auto bytes = files.ReadFile(FromAnsiArg(path));
   std::printf("bytes:");
   for (unsigned char c : bytes.value_or("")) std::printf(" %02X", c);
   std::printf("\n");

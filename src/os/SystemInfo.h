@@ -1,6 +1,6 @@
 #pragma once
 // Facts about the process and the system: the executable, its command line, the access token's
-// groups, the version and suite, system metrics, the computer name.
+// groups, the version and suite, system metrics, the computer name and its accounts.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +36,8 @@ class SystemInfo {
   virtual std::optional<OsVersion> VersionEx() const = 0;
   virtual int SystemMetric(int index) const = 0;
   virtual std::string ComputerName(size_t bufferChars) const = 0;
+  // Whether the name is a user account of this computer (not a group, not a domain's account).
+  virtual bool LocalAccountExists(const std::u16string& name) const = 0;
   // The system directory ("C:\WINDOWS\system32"), read into a buffer of that many characters;
   // "" when it does not fit or cannot be read.
   virtual std::u16string SystemDirectory(size_t bufferChars) const = 0;

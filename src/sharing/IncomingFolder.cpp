@@ -17,6 +17,9 @@ IncomingFolder::IncomingFolder(Program& program, TfrmMain& form)
   const SystemText& text = program.Platform().text;
   m_service.user = text.FromAnsi(config.ReadString("SERVICE_ACCOUNT_USER", ServiceAccount::kDefaultUser));
   m_service.password = text.FromAnsi(config.ReadString("SERVICE_ACCOUNT_PASS", ServiceAccount::kDefaultPassword));
+  m_serviceRefused = !SameText(AsciiNarrow(m_service.user), ServiceAccount::kDefaultUser) &&
+                     program.Platform().system.LocalAccountExists(m_service.user);
+  if (m_serviceRefused) program.Log().WriteDebugLog(ServiceRefusal(text, m_service.user));
 }
 
 IncomingFolder::~IncomingFolder() = default;
@@ -31,16 +34,28 @@ std::string IncomingFolder::LinkRefusal(const SystemText& text, const std::u16st
          "\" is a link to another place. It is not shared; remove the link or choose another folder.";
 }
 
+std::string IncomingFolder::ServiceRefusal(const SystemText& text, const std::u16string& user) {
+  return "The service account \"" + AnsiForDisplay(text, user) +
+         "\" (SERVICE_ACCOUNT_USER) is an existing account of this computer. The incoming folder is not shared, "
+         "so that this account is neither replaced nor deleted; configure a name that is not in use.";
+}
+
+void IncomingFolder::Refuse(const std::string& message) {
+  m_program.Log().WriteDebugLog(message);
+  m_form.OnUiThread([this, message] {
+    m_program.App().Messages().Show(message, m_program.App().Title(), MessageIcon::Error, MessageButtons::Ok);
+  });
+  m_form.incomingEnabled = false;
+}
+
 int IncomingFolder::SetIncomingState(bool on) {
   const std::u16string folder = IncomingFolderPath(m_form.incomingBase);
+  if (on && m_serviceRefused) {
+    Refuse(ServiceRefusal(m_program.Platform().text, m_service.user));
+    return kServiceNameRefused;
+  }
   if (on && IsLink(m_program.Platform().files, folder)) {
-    const std::string refusal = LinkRefusal(m_program.Platform().text, folder);
-    m_program.Log().WriteDebugLog(refusal);
-    // Handed over: a return after a cable comes back switches on the monitor thread.
-    m_form.OnUiThread([this, refusal] {
-      m_program.App().Messages().Show(refusal, m_program.App().Title(), MessageIcon::Error, MessageButtons::Ok);
-    });
-    m_form.incomingEnabled = false;
+    Refuse(LinkRefusal(m_program.Platform().text, folder));
     return kFolderIsLink;
   }
   // The account dialog is shown before the lock is taken: the monitor must not wait on the user.
@@ -129,9 +144,11 @@ int IncomingFolder::UnshareIncomingFolder() {
     if (auto lsa = m_program.Platform().registry.OpenLocalMachine(kLsaKey, false))
       lsa->WriteInteger(kForceGuest, m_savedGuestSetting);
   }
-  netlib.RemoveAccessRight(IncomingFolderPath(m_form.incomingBase), m_service.user, kFileObject);
-  netlib.RemoveAccessRight(kSharedFolder, m_service.user, kShareObject);
-  netlib.DelUser(m_service.user);
+  if (!m_serviceRefused) {
+    netlib.RemoveAccessRight(IncomingFolderPath(m_form.incomingBase), m_service.user, kFileObject);
+    netlib.RemoveAccessRight(kSharedFolder, m_service.user, kShareObject);
+    netlib.DelUser(m_service.user);
+  }
   for (const char16_t* share : {kSharedFolder, kSharedFolder, kSecurFolder, kSecurFolder}) netlib.RemoveSharedFolder(share);
   m_lockFile.reset();  // the file goes with its handle
   return 0;

@@ -32,6 +32,7 @@ class IncomingFolder {
   static constexpr int kNotConfirmed = 1;
   static constexpr int kLinkFailed = 2;
   static constexpr int kFolderIsLink = 3;
+  static constexpr int kServiceNameRefused = 4;
 
   IncomingFolder(Program& program, TfrmMain& form);
   ~IncomingFolder();
@@ -45,15 +46,26 @@ class IncomingFolder {
   static bool IsLink(const FileSystem& files, const std::u16string& folder);
   static std::string LinkRefusal(const SystemText& text, const std::u16string& folder);
 
+  // A configured service name other than the default that is already an account of this
+  // computer: the program did not make it, so it never deletes, re-creates or strips it.
+  // Decided at start; every switch-on is refused for the run.
+  bool ServiceRefused() const { return m_serviceRefused; }
+  static std::string ServiceRefusal(const SystemText& text, const std::u16string& user);
+
   const ServiceAccount& Service() const { return m_service; }
   RightsPropagation& Rights() { return m_rights; }
   int32_t SavedGuestSetting() const { return m_savedGuestSetting; }
   bool LockHeld() const { return m_lockFile != nullptr; }
 
  private:
+  // Shown and logged when a switch-on is refused; handed to the user-interface thread, since
+  // the monitor thread switches on too.
+  void Refuse(const std::string& message);
+
   Program& m_program;
   TfrmMain& m_form;
   ServiceAccount m_service;
+  bool m_serviceRefused = false;
   int32_t m_savedGuestSetting = 0;
   std::unique_ptr<HeldFile> m_lockFile;
   RightsPropagation m_rights;

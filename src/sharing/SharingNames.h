@@ -10,8 +10,6 @@ namespace pontiro {
 inline constexpr const char16_t* kSharedFolder = u"tnSharedFolder$";
 inline constexpr const char16_t* kSecurFolder = u"tnSecurFolder$";
 inline constexpr const char16_t* kEveryone = u"Everyone";
-// The service account every PC running the program shares.
-inline constexpr const char16_t* kServiceAccount = u"tnNetUser";
 inline constexpr const char16_t* kIncomingFolderName = u"\\PontiroIncoming";
 inline constexpr const char16_t* kLockFileName = u"\\lock.ini";
 

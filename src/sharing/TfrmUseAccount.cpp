@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "app/SystemChecks.h"
 #include "os/Text.h"
+#include "os/Wipe.h"
+#include "sharing/IncomingFolder.h"
 #include "sharing/SharingNames.h"
 #include "sharing/StoredPassword.h"
 #include "skin/SkinArt.h"
@@ -100,9 +102,14 @@ void TfrmUseAccount::FormCreate() {
   eUser.SetText(user);
   const SystemText& text = m_program.Platform().text;
   if (!user.empty()) FUserName = text.FromAnsi(user + kAccountSuffix);
-  const std::string password = ReadPassword(m_program.Platform().secrets, config.ReadString("USER_DEFINED_PASS", ""));
-  FPassword = text.FromAnsi(password);
-  ePass.SetText(password);
+  // The edit box keeps the password for the dialog; FPassword holds it only while the account
+  // is made.
+  std::string stored = config.ReadString("USER_DEFINED_PASS", "");
+  const WipeOnExit wipeStored(stored);  // a clear value from an older file
+  UnprotectedSecret password = ReadPassword(m_program.Platform().secrets, stored);
+  const WipeOnExit wipePassword(password.clear);
+  ePass.SetText(password.clear);
+  if (password.renew) RenewStoredPassword(password.clear);
   if (config.ReadBool("USER_DEFINED_PUBLIC", true)) {
     cbPublic.SetChecked(true);
   } else {
@@ -156,14 +163,39 @@ void TfrmUseAccount::FormShow() {
 
 void TfrmUseAccount::KvButtonTx1Click() { SetModalResult(ModalResult::Cancel); }
 
+void TfrmUseAccount::RenewStoredPassword(const std::string& clear) {
+  // Stored as today's protection at the first start that reads an older value, not only at the
+  // next confirmation; a refusal leaves the value as it was and the program runs on.
+  const std::optional<std::string> stored = ProtectPassword(m_program.Platform().secrets, clear);
+  if (!stored) {
+    m_program.Log().WriteDebugLog("The stored password could not be protected anew; it stays as it was.");
+    return;
+  }
+  try {
+    m_program.Config().WriteString("USER_DEFINED_PASS", *stored);
+  } catch (const ConfigWriteError& error) {
+    m_program.Log().WriteDebugLog(std::string("The stored password could not be protected anew: ") + error.what());
+  }
+}
+
 void TfrmUseAccount::KvButtonTx3Click() {
   ConfigFile& config = m_program.Config();
   LanguageLibrary& language = m_program.Language();
   if (!cbPublic.Checked()) {
-    if (eUser.Text().empty() || ePass.Text().empty()) {
+    const std::string& password = ePass.Text();
+    if (eUser.Text().empty() || password.empty()) {
       App().Messages().Show(language.TranslateText("Username or Password cannot be blank."), App().Title(),
                             MessageIcon::Information, MessageButtons::Ok);
       SetModalResult(ModalResult::Cancel);
+      return;
+    }
+    // Protected before any account is touched: when the system cannot protect it, nothing is
+    // deleted, made or stored, and the dialog stays open.
+    const std::optional<std::string> stored = ProtectPassword(m_program.Platform().secrets, password);
+    if (!stored) {
+      App().Messages().Show(language.TranslateText("The password could not be protected for storing, so the account "
+                                                   "was not made. Please try again."),
+                            App().Title(), MessageIcon::Error, MessageButtons::Ok);
       return;
     }
     Netlib& netlib = m_program.NetworkLibrary();
@@ -171,9 +203,11 @@ void TfrmUseAccount::KvButtonTx3Click() {
     // Typed in the ANSI code page; the account is made of the same characters the peers will type.
     const SystemText& text = m_program.Platform().text;
     FUserName = text.FromAnsi(eUser.Text() + kAccountSuffix);
-    FPassword = text.FromAnsi(ePass.Text());
+    FPassword = text.FromAnsi(password);
     netlib.DelUser(FUserName);
-    if (netlib.AddUser(FUserName, FPassword) == kPasswordPolicyRefused) {
+    const int32_t added = netlib.AddUser(FUserName, FPassword);
+    Wipe(FPassword);  // the account is made: the clear copy has done its work
+    if (added == kPasswordPolicyRefused) {
       App().Messages().Show(
           language.TranslateText("The password is shorter than required. (The password could also be too long, be too "
                                  "recent in its change history, not have enough unique characters, or not meet another "
@@ -184,7 +218,7 @@ void TfrmUseAccount::KvButtonTx3Click() {
     }
     config.WriteString("USER_DEFINED_USER", eUser.Text());
     // Protected for the current user: the clear password never lies on disk.
-    config.WriteString("USER_DEFINED_PASS", ProtectPassword(m_program.Platform().secrets, ePass.Text()));
+    config.WriteString("USER_DEFINED_PASS", *stored);
   }
   config.WriteBool("USER_DEFINED_PUBLIC", cbPublic.Checked());
   SetModalResult(ModalResult::Ok);
@@ -198,7 +232,10 @@ void TfrmUseAccount::FormDestroy() {
   if (FUserName.empty()) return;
   Netlib& netlib = m_program.NetworkLibrary();
   if (!netlib.Loaded()) return;
-  netlib.RemoveAccessRight(IncomingFolderPath(m_program.frmMain().incomingBase), kServiceAccount, kFileObject);
+  const IncomingFolder& incoming = m_program.frmMain().Incoming();
+  // A refused service name is an account the program did not make: it is left alone.
+  if (!incoming.ServiceRefused())
+    netlib.RemoveAccessRight(IncomingFolderPath(m_program.frmMain().incomingBase), incoming.Service().user, kFileObject);
   netlib.DelUser(FUserName);
 }
 

@@ -66,10 +66,11 @@ class TfrmUseAccount : public Form {
   void FormDestroy();
   void Layout();
   void ApplyXpHome();
+  void RenewStoredPassword(const std::string& clear);
 
   Program& m_program;
   std::u16string FUserName;
-  std::u16string FPassword;
+  std::u16string FPassword;  // only while the account is made
   std::unique_ptr<ControlHost> m_host;
 };
 

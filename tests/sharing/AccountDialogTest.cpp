@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "sharing/StoredPassword.h"
 #include "sharing/TfrmUseAccount.h"
 #include "support/FakeLanguageLibrary.h"
 #include "support/ProgramTest.h"
@@ -86,7 +88,7 @@ TEST_F(AccountDialogTest, AliceThenBobMakesBobPnAndKeepsThePasswordProtected) {
   EXPECT_TRUE(lab->LocalUsers().empty());
 }
 
-TEST_F(AccountDialogTest, AStoredAccountIsShownAndAnOldClearPasswordIsStoredProtectedAtTheNextConfirmation) {
+TEST_F(AccountDialogTest, AStoredAccountIsShownAndReadBackOnlyByItsOwnUser) {
   WriteConfig({"[SYSTEM]", "USER_DEFINED_USER=alice", "USER_DEFINED_PASS=OldClear9", "USER_DEFINED_PUBLIC=0"});
   lab->AddUser(u"alice_pn", u"OldClear9");
   Start();
@@ -101,11 +103,85 @@ TEST_F(AccountDialogTest, AStoredAccountIsShownAndAnOldClearPasswordIsStoredProt
   Exit();
   Start();  // read back protected
   EXPECT_EQ(Dialog().ePass.Text(), "OldClear9");
-  // Another user cannot read it: the field stays empty.
+  // Another user cannot read it: the field stays empty, and the value is left as it is.
   Exit();
+  const std::string stored = ReadConfig();
   process.secrets.user = "Somebody";
   Start();
   EXPECT_EQ(Dialog().ePass.Text(), "");
+  EXPECT_EQ(ReadConfig(), stored);
+}
+
+// A clear value from an older file, and one an older version protected without the program's
+// entropy, are stored anew as today's protection at the first start that reads them, before
+// any confirmation; a refused write there is logged and the start goes on.
+TEST_F(AccountDialogTest, AnOlderStoredPasswordIsProtectedAnewAtTheFirstStartThatReadsIt) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> stored;
+  };
+  const std::vector<Case> cases{
+      {"clear", [] { return std::string("OldClear9"); }},
+      {"without entropy",
+       [&] { return StoredForm(process.secrets.ProtectWithoutEntropy("OldClear9")); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool writable : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (writable ? ", writable" : ", read-only"));
+      const std::string old = c.stored();
+      WriteConfig({"[SYSTEM]", "USER_DEFINED_USER=alice", "USER_DEFINED_PASS=" + old, "USER_DEFINED_PUBLIC=0"});
+      machine.files.SetReadOnly(kConfigPath, !writable);
+      process.system.arguments = {"-DEBUG"};
+      Start();
+      EXPECT_EQ(Dialog().ePass.Text(), "OldClear9");
+      EXPECT_TRUE(process.messageBoxes.Shown().empty());
+      const std::string config = ReadConfig();
+      if (writable) {
+        EXPECT_EQ(config.find(old), std::string::npos);
+        const size_t at = config.find("USER_DEFINED_PASS=protected:");
+        ASSERT_NE(at, std::string::npos);
+        const std::string now = config.substr(at + 18, config.find("\r\n", at) - at - 18);
+        EXPECT_EQ(ReadPassword(process.secrets, now).clear, "OldClear9");
+        EXPECT_FALSE(ReadPassword(process.secrets, now).renew);
+      } else {
+        EXPECT_NE(config.find("USER_DEFINED_PASS=" + old + "\r\n"), std::string::npos);
+        EXPECT_NE(ReadLog().find("The stored password could not be protected anew: Unable to write to"),
+                  std::string::npos);
+      }
+      EXPECT_TRUE(Journal("AddUser").empty());
+      Exit();
+      machine.files.SetReadOnly(kConfigPath, false);
+    }
+  }
+}
+
+// The system can fail to protect a password: then no account is deleted or made, nothing is
+// stored, and the dialog stays open with the error until the user closes it.
+TEST_F(AccountDialogTest, APasswordThatCannotBeProtectedKeepsTheDialogOpenAndChangesNothing) {
+  Start();
+  ASSERT_EQ(Confirm("alice", "Secret-1"), ModalResult::Ok);
+  const std::string config = ReadConfig();
+  const size_t calls = lab->Journal().size();
+  process.secrets.failProtect = true;
+  ModalResult afterOk = ModalResult::Ok;
+  process.ui.OnModalLoop([&] {
+    Click(Dialog().cbPrivate);
+    Dialog().eUser.SetText("bob");
+    Dialog().ePass.SetText("Secret-2");
+    Click(Dialog().KvButtonTx3);
+    afterOk = Dialog().GetModalResult();
+    Click(Dialog().KvButtonTx1);
+  });
+  EXPECT_EQ(Dialog().ShowModal(), ModalResult::Cancel);
+  process.ui.OnModalLoop({});
+  EXPECT_EQ(afterOk, ModalResult::None) << "the dialog stays open";
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(Boxes()[0].starts_with("The password could not be protected for storing"));
+  EXPECT_EQ(process.messageBoxes.Shown()[0].icon, MessageIcon::Error);
+  EXPECT_EQ(lab->Journal().size(), calls);
+  EXPECT_EQ(lab->LocalUsers(), (std::map<std::string, std::string>{{"alice_pn", "Secret-1"}}));
+  EXPECT_EQ(Dialog().UserName(), u"alice_pn");
+  EXPECT_EQ(ReadConfig(), config);
 }
 
 TEST_F(AccountDialogTest, BlankFieldsCancelWithAMessageOnlyForTheOwnAccount) {

@@ -227,6 +227,63 @@ TEST_F(IncomingFolderTest, AnIncomingFolderThatIsALinkIsRefusedAndNothingChanges
   EXPECT_FALSE(LockFileThere());
 }
 
+// A configured service name that is already an account of this computer was not made by the
+// program: it is never deleted, re-created with the public password or stripped of its rights,
+// neither at a switch-on, at a switch-off nor at exit.
+TEST_F(IncomingFolderTest, AServiceNameThatIsAnExistingAccountIsRefusedAndNeverTouched) {
+  lab->AddUser(u"bob", u"BobsOwn-1");
+  process.system.localAccounts = {u"bob", u"tnNetUser"};
+  for (const char* configured : {"bob", "BOB"}) {
+    SCOPED_TRACE(configured);
+    WriteConfig({"[SYSTEM]", std::string("SERVICE_ACCOUNT_USER=") + configured, "USER_DEFINED_USER=alice",
+                 "USER_DEFINED_PUBLIC=0"});
+    StartWithMonitorStopped();
+    EXPECT_TRUE(frmMain().Incoming().ServiceRefused());
+    const size_t before = lab->Journal().size();
+    const size_t boxes = process.messageBoxes.Shown().size();
+    frmMain().FindMenuItem("Enableincomingfolder1")->Click();  // no dialog: nothing would close it
+    ASSERT_EQ(process.messageBoxes.Shown().size(), boxes + 1);
+    EXPECT_EQ(process.messageBoxes.Shown().back().text,
+              "The service account \"" + std::string(configured) +
+                  "\" (SERVICE_ACCOUNT_USER) is an existing account of this computer. The incoming folder is not "
+                  "shared, so that this account is neither replaced nor deleted; configure a name that is not in use.");
+    EXPECT_EQ(process.messageBoxes.Shown().back().icon, MessageIcon::Error);
+    EXPECT_FALSE(frmMain().incomingEnabled);
+    EXPECT_EQ(Caption("Enableincomingfolder1"), "Enable incoming folder");
+    EXPECT_EQ(lab->Journal().size(), before);
+    EXPECT_FALSE(ForceGuest().has_value());
+
+    frmMain().Incoming().SetIncomingState(false);  // as a link loss or a suspend switches off
+    Exit();
+    std::vector<std::string> accountCalls;
+    const std::vector<std::string> all = lab->Journal();
+    for (size_t i = before; i < all.size(); ++i)
+      if (all[i].find("User(") != std::string::npos || all[i].find("AccessRight(") != std::string::npos)
+        accountCalls.push_back(all[i].substr(0, all[i].rfind(" = ")));
+    // Only the own account the dialog remembers is deleted at exit, as always.
+    EXPECT_EQ(accountCalls, (std::vector<std::string>{"DelUser(\"alice_pn\")"}));
+    EXPECT_EQ(lab->LocalUsers().at("bob"), "BobsOwn-1");
+  }
+}
+
+// A configured name that is no account yet, and the default name (the program's own, made on
+// every PC that runs it), are made, granted and deleted as before.
+TEST_F(IncomingFolderTest, AServiceNameThatIsNoAccountYetOrTheDefaultIsUsedAsBefore) {
+  process.system.localAccounts = {u"bob", u"tnNetUser"};
+  for (const char* configured : {"carl", "tnNetUser"}) {
+    SCOPED_TRACE(configured);
+    WriteConfig({"[SYSTEM]", std::string("SERVICE_ACCOUNT_USER=") + configured});
+    StartWithMonitorStopped();
+    EXPECT_FALSE(frmMain().Incoming().ServiceRefused());
+    Enable();
+    EXPECT_TRUE(frmMain().incomingEnabled);
+    EXPECT_EQ(Entrants(), (std::set<std::string>{configured}));
+    Exit();
+    EXPECT_EQ(Journal("DelUser").back(), "DelUser(\"" + std::string(configured) + "\") = 0");
+    EXPECT_TRUE(lab->LocalUsers().empty());
+  }
+}
+
 TEST_F(IncomingFolderTest, ALockFileThatWasThereIsHeldButNeitherEmptiedNorDeleted) {
   machine.files.CreateDirectories(W(kIncoming));
   machine.files.WriteFile(W(kIncoming) + u"\\lock.ini", "someone else's");

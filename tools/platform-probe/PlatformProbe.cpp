@@ -6,13 +6,20 @@
 //                             for each line of FILE (UTF-8), the face that CreateGdiFont takes
 //                             for the record, a tab, and the line's characters the face has no
 //                             glyph for (U+XXXX, blank-separated; "none" when it has them all)
+//   secrets TEXT              Secrets (DPAPI with the program's entropy): TEXT protected as an
+//                             older version did, without the entropy, then by Protect; each read
+//                             back by Unprotect ("read: TEXT renew: yes|no" or "read: none"),
+//                             and today's value also by the system without the entropy
+//   local-account NAME...     SystemInfo::LocalAccountExists for each NAME: "NAME: yes|no"
 #include <windows.h>
 #include <aclapi.h>
 #include <sddl.h>
+#include <dpapi.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +27,8 @@
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Fonts.h"
 #include "platform/win32/Win32SystemText.h"
+#include "platform/win32/Win32Secrets.h"
+#include "platform/win32/Win32SystemInfo.h"
 
 namespace {
 
@@ -129,6 +138,51 @@ int FontGlyphs(const char* face, int charset, int height, const char* path) {
   return 0;
 }
 
+void PrintReadBack(const char* what, pontiro::Secrets& secrets, const std::string& bytes) {
+  const std::optional<pontiro::UnprotectedSecret> read = secrets.Unprotect(bytes);
+  if (read) {
+    std::printf("%s: read: %s renew: %s\n", what, read->clear.c_str(), read->renew ? "yes" : "no");
+  } else {
+    std::printf("%s: read: none\n", what);
+  }
+}
+
+int SecretsRoundTrip(const std::string& clear) {
+  // What an older version stored: the system's protection without any entropy.
+  DATA_BLOB in{static_cast<DWORD>(clear.size()), reinterpret_cast<BYTE*>(const_cast<char*>(clear.data()))};
+  DATA_BLOB out{};
+  if (!CryptProtectData(&in, L"Pontiro", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return 1;
+  const std::string older(reinterpret_cast<const char*>(out.pbData), out.cbData);
+  LocalFree(out.pbData);
+
+  pontiro::Win32Secrets secrets;
+  const std::optional<std::string> now = secrets.Protect(clear);
+  if (!now) {
+    std::printf("protect: failed\n");
+    return 1;
+  }
+  std::printf("protect: %s\n", now->find(clear) == std::string::npos ? "opaque" : "holds the clear text");
+  PrintReadBack("older", secrets, older);
+  PrintReadBack("now", secrets, *now);
+  PrintReadBack("damaged", secrets, now->substr(0, now->size() / 2));
+  DATA_BLOB stored{static_cast<DWORD>(now->size()), reinterpret_cast<BYTE*>(const_cast<char*>(now->data()))};
+  DATA_BLOB plain{};
+  const bool opened = CryptUnprotectData(&stored, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &plain);
+  if (opened) LocalFree(plain.pbData);
+  std::printf("now without the entropy: %s\n", opened ? "read" : "refused");
+  return 0;
+}
+
+int LocalAccounts(int count, char** names) {
+  pontiro::Win32SystemInfo system;
+  for (int i = 0; i < count; ++i) {
+    const std::wstring wide = FromUtf8(names[i]);
+    const bool exists = system.LocalAccountExists(pontiro::FromWideArg(wide.data(), wide.size()));
+    std::printf("%s: %s\n", names[i], exists ? "yes" : "no");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,8 +191,14 @@ int main(int argc, char** argv) {
     result = PrivateWrite(pontiro::WidenAnsi(argv[2]), argv[3]);
   } else if (argc == 6 && std::string(argv[1]) == "font-glyphs") {
     result = FontGlyphs(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
+  } else if (argc == 3 && std::string(argv[1]) == "secrets") {
+    result = SecretsRoundTrip(argv[2]);
+  } else if (argc >= 3 && std::string(argv[1]) == "local-account") {
+    result = LocalAccounts(argc - 2, argv + 2);
   } else {
-    std::fputs("usage: platform-probe private-write PATH TEXT | font-glyphs FACE CHARSET HEIGHT FILE\n", stderr);
+    std::fputs("usage: platform-probe private-write PATH TEXT | font-glyphs FACE CHARSET HEIGHT FILE | secrets TEXT | "
+               "local-account NAME...\n",
+               stderr);
   }
   std::fflush(stdout);
   return result;

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessSecrets.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace pontiro {
 namespace {
@@ -29,17 +30,30 @@ std::string Check(std::string_view clear, const std::string& user) {
                      static_cast<char>(hash >> 24)};
 }
 
-}  // namespace
-
-std::string HeadlessSecrets::Protect(std::string_view clear) {
-  return std::string(kTag) + Check(clear, user) + Mask(clear, user);
+std::string Sealed(std::string_view clear, const std::string& key) {
+  return std::string(kTag) + Check(clear, key) + Mask(clear, key);
 }
 
-std::optional<std::string> HeadlessSecrets::Unprotect(std::string_view protectedBytes) {
+std::optional<std::string> Opened(std::string_view protectedBytes, const std::string& key) {
   if (!protectedBytes.starts_with(kTag) || protectedBytes.size() < kTag.size() + 4) return std::nullopt;
-  const std::string clear = Mask(protectedBytes.substr(kTag.size() + 4), user);
-  if (Check(clear, user) != protectedBytes.substr(kTag.size(), 4)) return std::nullopt;
+  std::string clear = Mask(protectedBytes.substr(kTag.size() + 4), key);
+  if (Check(clear, key) != protectedBytes.substr(kTag.size(), 4)) return std::nullopt;
   return clear;
+}
+
+}  // namespace
+
+std::optional<std::string> HeadlessSecrets::Protect(std::string_view clear) {
+  if (failProtect) return std::nullopt;
+  return Sealed(clear, user + std::string(kSecretsEntropy));
+}
+
+std::string HeadlessSecrets::ProtectWithoutEntropy(std::string_view clear) const { return Sealed(clear, user); }
+
+std::optional<UnprotectedSecret> HeadlessSecrets::Unprotect(std::string_view protectedBytes) {
+  if (auto clear = Opened(protectedBytes, user + std::string(kSecretsEntropy))) return UnprotectedSecret{std::move(*clear)};
+  if (auto clear = Opened(protectedBytes, user)) return UnprotectedSecret{std::move(*clear), true};
+  return std::nullopt;
 }
 
 }  // namespace pontiro

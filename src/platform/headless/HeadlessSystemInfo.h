@@ -3,6 +3,7 @@
 // administrator on a Windows XP Professional machine named "PONTIRO-PC" running
 // C:\Program Files\Pontiro\Pontiro.exe.
 #include <atomic>
+#include <set>
 
 #include "os/SystemInfo.h"
 
@@ -20,6 +21,7 @@ class HeadlessSystemInfo : public SystemInfo {
   std::optional<OsVersion> VersionEx() const override { return versionEx; }
   int SystemMetric(int index) const override { return index == kSmMediaCenter ? mediaCenterMetric : 0; }
   std::string ComputerName(size_t bufferChars) const override;
+  bool LocalAccountExists(const std::u16string& name) const override;
   std::u16string SystemDirectory(size_t bufferChars) const override {
     return systemDirectory.size() < bufferChars ? systemDirectory : std::u16string();
   }
@@ -36,6 +38,8 @@ class HeadlessSystemInfo : public SystemInfo {
   std::optional<OsVersion> versionEx = OsVersion{5, 1, 2600, 0x100};
   int mediaCenterMetric = 0;
   std::string computerName = "PONTIRO-PC";
+  // The user accounts of the machine, compared as the system does, without regard to case.
+  std::set<std::u16string> localAccounts;
   std::u16string systemDirectory = u"C:\\WINDOWS\\system32";
   std::atomic<int> comInitializations = 0;
   std::atomic<int> comReleases = 0;

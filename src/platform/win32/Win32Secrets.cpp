@@ -40,32 +40,40 @@ const DataProtection& Crypt32() {
   return functions;
 }
 
-std::optional<std::string> Take(DATA_BLOB& blob) {
+std::string Take(DATA_BLOB& blob) {
   std::string bytes(reinterpret_cast<const char*>(blob.pbData), blob.cbData);
   ::SecureZeroMemory(blob.pbData, blob.cbData);
   ::LocalFree(blob.pbData);
   return bytes;
 }
 
-}  // namespace
-
-std::string Win32Secrets::Protect(std::string_view clear) {
-  const auto protect = Crypt32().protect;
-  if (protect == nullptr) return {};
-  DATA_BLOB in{static_cast<DWORD>(clear.size()), reinterpret_cast<BYTE*>(const_cast<char*>(clear.data()))};
-  DATA_BLOB out{};
-  if (!protect(&in, L"Pontiro", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return {};
-  return Take(out).value_or("");
+DATA_BLOB Blob(std::string_view bytes) {
+  return DATA_BLOB{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()))};
 }
 
-std::optional<std::string> Win32Secrets::Unprotect(std::string_view protectedBytes) {
+}  // namespace
+
+std::optional<std::string> Win32Secrets::Protect(std::string_view clear) {
+  const auto protect = Crypt32().protect;
+  if (protect == nullptr) return std::nullopt;
+  DATA_BLOB in = Blob(clear);
+  DATA_BLOB entropy = Blob(kSecretsEntropy);
+  DATA_BLOB out{};
+  if (!protect(&in, L"Pontiro", &entropy, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return std::nullopt;
+  return Take(out);
+}
+
+std::optional<UnprotectedSecret> Win32Secrets::Unprotect(std::string_view protectedBytes) {
   const auto unprotect = Crypt32().unprotect;
   if (unprotect == nullptr) return std::nullopt;
-  DATA_BLOB in{static_cast<DWORD>(protectedBytes.size()),
-               reinterpret_cast<BYTE*>(const_cast<char*>(protectedBytes.data()))};
+  DATA_BLOB in = Blob(protectedBytes);
+  DATA_BLOB entropy = Blob(kSecretsEntropy);
   DATA_BLOB out{};
-  if (!unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return std::nullopt;
-  return Take(out);
+  if (unprotect(&in, nullptr, &entropy, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return UnprotectedSecret{Take(out)};
+  // An older version protected without the entropy.
+  if (unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
+    return UnprotectedSecret{Take(out), true};
+  return std::nullopt;
 }
 
 }  // namespace pontiro

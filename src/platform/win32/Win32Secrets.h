@@ -1,13 +1,13 @@
 #pragma once
-// The system's data protection (DPAPI) for the current user.
+// The system's data protection (DPAPI) for the current user, with the program's entropy.
 #include "os/Secrets.h"
 
 namespace pontiro {
 
 class Win32Secrets final : public Secrets {
  public:
-  std::string Protect(std::string_view clear) override;
-  std::optional<std::string> Unprotect(std::string_view protectedBytes) override;
+  std::optional<std::string> Protect(std::string_view clear) override;
+  std::optional<UnprotectedSecret> Unprotect(std::string_view protectedBytes) override;
 };
 
 }  // namespace pontiro

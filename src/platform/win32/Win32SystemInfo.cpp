@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Win32Api.h"
 
 namespace pontiro {
 
@@ -100,6 +101,26 @@ std::string Win32SystemInfo::ComputerName(size_t bufferChars) const {
   if (!::GetComputerNameA(name.data(), &length)) return {};
   name.resize(std::min<size_t>(length, bufferChars));
   return name;
+}
+
+bool Win32SystemInfo::LocalAccountExists(const std::u16string& name) const {
+  // Only "no such account" counts as absent: when the answer is unclear the account is taken to
+  // exist, since the caller would otherwise delete and re-create it.
+  SID_NAME_USE use{};
+  DWORD sidSize = 0, domainLength = 0;
+  if (!::LookupAccountNameW(nullptr, WideArg(name), nullptr, &sidSize, nullptr, &domainLength, &use) &&
+      ::GetLastError() == ERROR_NONE_MAPPED)
+    return false;
+  std::vector<unsigned char> sid(std::max<DWORD>(sidSize, 1));
+  std::wstring domain(std::max<DWORD>(domainLength, 1), L'\0');
+  if (!::LookupAccountNameW(nullptr, WideArg(name), sid.data(), &sidSize, domain.data(), &domainLength, &use))
+    return ::GetLastError() != ERROR_NONE_MAPPED;
+  domain.resize(domainLength);
+  wchar_t computer[MAX_COMPUTERNAME_LENGTH + 1];
+  DWORD computerLength = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!::GetComputerNameW(computer, &computerLength)) return use == SidTypeUser;
+  // A user of the domain or a group of this computer is not a local account.
+  return use == SidTypeUser && ::lstrcmpiW(domain.c_str(), computer) == 0;
 }
 
 std::u16string Win32SystemInfo::SystemDirectory(size_t bufferChars) const {

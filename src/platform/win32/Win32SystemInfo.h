@@ -13,6 +13,7 @@ class Win32SystemInfo final : public SystemInfo {
   std::optional<OsVersion> VersionEx() const override;
   int SystemMetric(int index) const override;
   std::string ComputerName(size_t bufferChars) const override;
+  bool LocalAccountExists(const std::u16string& name) const override;
   std::u16string SystemDirectory(size_t bufferChars) const override;
   void ComInitialize() override;
   void ComUninitialize() override;

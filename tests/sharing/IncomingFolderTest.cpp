@@ -280,6 +280,13 @@ TEST_F(IncomingFolderTest, ExitStopsTheFolderThreadsBeforeTheWindowCloses) {
   frmMain().FindMenuItem("Exit2")->Click();
   EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
   EXPECT_TRUE(program().App().Terminated());
+
+  // The monitor may still bring sharing back after a cable's return before the window goes: the
+  // folder is shared again, but no watcher starts.
+  frmMain().resumePending = true;
+  ASSERT_EQ(frmMain().SetIncomingState(true), IncomingFolder::kSwitched);
+  EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
+  EXPECT_EQ(machine.files.ActiveWatches(), 0u);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ enum class Withdrawal { Exit, SwitchOff, Suspend };
 // The pass's first grant blocks inside the library, as one call on a large tree takes many
 // seconds there, until the test lets it go. A watchdog lets it go after five real seconds, so
 // that a program that waits for the pass fails the test instead of hanging it.
-class BlockedPassTest : public ProgramTest, public ::testing::WithParamInterface<std::pair<const char*, Withdrawal>> {
+class BlockedPassTest : public ProgramTest {
  protected:
   static constexpr const char* kIncoming = "C:\\Program Files\\Pontiro\\\\PontiroIncoming";
 
@@ -148,7 +148,10 @@ class BlockedPassTest : public ProgramTest, public ::testing::WithParamInterface
   bool m_released = false;
 };
 
-TEST_P(BlockedPassTest, ReturnsAtOnceAndThePassGrantsNothingMore) {
+class BlockedPassWithdrawalTest : public BlockedPassTest,
+                                  public ::testing::WithParamInterface<std::pair<const char*, Withdrawal>> {};
+
+TEST_P(BlockedPassWithdrawalTest, ReturnsAtOnceAndThePassGrantsNothingMore) {
   Enable();
   for (const char* file : {"a.txt", "b.txt", "c.txt"}) machine.files.WriteFile(W(kIncoming) + u"\\" + W(file), "x");
   const std::shared_future<void> passEnded = Pass();
@@ -177,7 +180,20 @@ TEST_P(BlockedPassTest, ReturnsAtOnceAndThePassGrantsNothingMore) {
   EXPECT_EQ(PassGrants(), (std::map<std::string, int>{{"a.txt", 2}, {"b.txt", 1}, {"c.txt", 1}, {"lock.ini", 1}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Withdrawals, BlockedPassTest,
+TEST_F(BlockedPassTest, TheNextQuietPeriodReturnsAtOnceAndItsPassFollowsTheBlockedOne) {
+  Enable();
+  for (const char* file : {"a.txt", "b.txt"}) machine.files.WriteFile(W(kIncoming) + u"\\" + W(file), "x");
+  Pass();
+  ASSERT_TRUE(WaitUntilBlocked());
+  std::shared_future<void> nextEnded;
+  EXPECT_TRUE(ReturnsWhileBlocked([&] { nextEnded = Pass(); }));
+  Release();
+  nextEnded.wait();
+  // The blocked pass ended at its next step; the new one started from the top after it.
+  EXPECT_EQ(PassGrants(), (std::map<std::string, int>{{"a.txt", 2}, {"b.txt", 1}, {"lock.ini", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Withdrawals, BlockedPassWithdrawalTest,
                          ::testing::Values(std::pair{"Exit", Withdrawal::Exit},
                                            std::pair{"SwitchOff", Withdrawal::SwitchOff},
                                            std::pair{"Suspend", Withdrawal::Suspend}),

@@ -287,6 +287,10 @@ TEST_F(IncomingFolderTest, ExitStopsTheFolderThreadsBeforeTheWindowCloses) {
   ASSERT_EQ(frmMain().SetIncomingState(true), IncomingFolder::kSwitched);
   EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
   EXPECT_EQ(machine.files.ActiveWatches(), 0u);
+  // Nor does a quiet period that ends now start a pass.
+  frmMain().Incoming().Rights().RestartQuietPeriod();
+  process.ui.Advance(std::chrono::milliseconds(RightsPropagation::kQuietPeriodMs));
+  EXPECT_FALSE(frmMain().Incoming().Rights().ChangeSecurityHeld());
 }
 
 }  // namespace

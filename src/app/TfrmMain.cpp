@@ -256,8 +256,8 @@ void TfrmMain::Opensharedfolder1Click() { m_location->Opensharedfolder1Click(); 
 void TfrmMain::Changesharedfolder1Click() { m_location->Changesharedfolder1Click(); }
 
 void TfrmMain::Exit1Click() {
-  m_incoming->Rights().StopFolderWatch();
-  m_incoming->Rights().StopChangeSecurity();
+  // Without waiting for a library call the pass is inside; no switch-on after this starts a watcher.
+  m_incoming->Rights().StopFolderThreads();
   Close();
 }
 

@@ -94,8 +94,16 @@ int32_t Netlib::DelNetUse(const std::u16string& connection) {
 }
 
 int32_t Netlib::AddAccessRight(const std::u16string& object, const std::u16string& account, uint32_t objectType) {
-  const auto fn = Bound<kvnetlib::AddAccessRightFn>(kAddAccessRight);
-  return fn ? fn(object.c_str(), account.c_str(), objectType) : kCallFailed;  // ignored by every caller
+  return KeepAddAccessRight()(object, account, objectType);  // ignored by every caller
+}
+
+Netlib::KeptAddAccessRight Netlib::KeepAddAccessRight() {
+  return KeptAddAccessRight(m_library, Bound<kvnetlib::AddAccessRightFn>(kAddAccessRight));
+}
+
+int32_t Netlib::KeptAddAccessRight::operator()(const std::u16string& object, const std::u16string& account,
+                                               uint32_t objectType) const {
+  return m_fn ? m_fn(object.c_str(), account.c_str(), objectType) : kCallFailed;
 }
 
 int32_t Netlib::RemoveAccessRight(const std::u16string& object, const std::u16string& account, uint32_t objectType) {

@@ -47,6 +47,20 @@ class Netlib {
   int32_t CheckNetUse(const std::u16string& server, const std::u16string& share);
   int32_t DelNetUse(const std::u16string& connection);
   int32_t AddAccessRight(const std::u16string& object, const std::u16string& account, uint32_t objectType);
+  // AddAccessRight bound together with a share in the loaded library, for a thread that may
+  // still be inside the call when this object is gone: the library stays loaded until the last
+  // copy goes. Without the entry point the call fails, as AddAccessRight does.
+  class KeptAddAccessRight {
+   public:
+    KeptAddAccessRight(std::shared_ptr<const Library> library, kvnetlib::AddAccessRightFn fn)
+        : m_library(std::move(library)), m_fn(fn) {}
+    int32_t operator()(const std::u16string& object, const std::u16string& account, uint32_t objectType) const;
+
+   private:
+    std::shared_ptr<const Library> m_library;
+    kvnetlib::AddAccessRightFn m_fn;
+  };
+  KeptAddAccessRight KeepAddAccessRight();
   int32_t RemoveAccessRight(const std::u16string& object, const std::u16string& account, uint32_t objectType);
   int32_t SetVistaWindowsFirewall();
   int32_t SetNetworkAwareness();
@@ -66,7 +80,7 @@ class Netlib {
 
   Libraries& m_libraries;
   DebugLog& m_log;
-  std::unique_ptr<Library> m_library;
+  std::shared_ptr<const Library> m_library;
   std::array<void*, kvnetlib::kEntryPointCount> m_entries{};
 };
 

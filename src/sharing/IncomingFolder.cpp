@@ -139,6 +139,9 @@ int IncomingFolder::ShareIncomingFolder() {
 
 int IncomingFolder::UnshareIncomingFolder() {
   Netlib& netlib = m_program.NetworkLibrary();
+  // A pass still running would go on granting the account withdrawn here. It stops at its next
+  // step; nobody waits for a library call it is inside.
+  m_rights.StopChangeSecurity();
   auto hold = m_form.Link().Switch().Hold();
   if (m_savedGuestSetting != 0) {
     if (auto lsa = m_program.Platform().registry.OpenLocalMachine(kLsaKey, false))

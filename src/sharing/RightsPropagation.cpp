@@ -4,21 +4,9 @@
 #include "os/FileSystem.h"
 #include "os/SystemText.h"
 #include "os/Text.h"
-#include "outside/Netlib.h"
-#include "sharing/SharingNames.h"
 #include "ui/UiPlatform.h"
 
 namespace pontiro {
-
-namespace {
-
-// A name that joins onto its folder as one more level, and nothing else.
-bool IsPlainName(std::u16string_view name) {
-  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"\\/:", 0) == std::u16string_view::npos &&
-         name.find(u'\0') == std::u16string_view::npos;
-}
-
-}  // namespace
 
 RightsPropagation::RightsPropagation(FileSystem& files, const SystemText& text, UiPlatform& ui, DebugLog& log,
                                      Netlib& netlib)
@@ -26,33 +14,22 @@ RightsPropagation::RightsPropagation(FileSystem& files, const SystemText& text, 
       m_text(text),
       m_ui(ui),
       m_log(log),
-      m_netlib(netlib),
+      m_passes(std::make_shared<RightsPasses>(files, text, log, netlib)),
       tmrFolkChangeSecurityThread(ui, kQuietPeriodMs, false, [this] { tmrFolkChangeSecurityThreadTimer(); }) {}
 
 RightsPropagation::~RightsPropagation() {
   *m_alive = false;
-  StopFolderWatch();
-  StopChangeSecurity();
-}
-
-void RightsPropagation::SetWatch(const std::u16string& watchPath, const std::u16string& rightUser) {
-  std::lock_guard lock(m_watchMutex);
-  g_szWatchPath = watchPath;
-  g_wszRightUser = rightUser;
-}
-
-std::u16string RightsPropagation::WatchPath() const {
-  std::lock_guard lock(m_watchMutex);
-  return g_szWatchPath;
-}
-
-std::u16string RightsPropagation::RightUser() const {
-  std::lock_guard lock(m_watchMutex);
-  return g_wszRightUser;
+  StopFolderThreads();
+  std::lock_guard lock(m_threadLock);
+  // A pass inside a library call ends by itself once the call returns; every other one ends at
+  // its next step, so waiting for it (the thread object's destructor) is short.
+  if (!m_passes->Close() && g_hdChangeSecurity.joinable()) g_hdChangeSecurity.detach();
 }
 
 void RightsPropagation::StartFolderWatch() {
-  StopFolderWatch();
+  std::lock_guard lock(m_threadLock);
+  if (m_threadsEnded) return;
+  StopFolderWatchLocked();
   g_hdFolderWatch = std::jthread([this, folder = WatchPath()](std::stop_token stop) {
     const int code = FolderWatchThread(folder, stop);
     if (!stop.stop_requested()) m_watchExitCode = code;
@@ -60,22 +37,47 @@ void RightsPropagation::StartFolderWatch() {
 }
 
 void RightsPropagation::StopFolderWatch() {
+  std::lock_guard lock(m_threadLock);
+  StopFolderWatchLocked();
+}
+
+// The watcher leaves its wait at once when asked, and never takes the lock.
+void RightsPropagation::StopFolderWatchLocked() {
   if (!g_hdFolderWatch.joinable()) return;
   g_hdFolderWatch.request_stop();
   g_hdFolderWatch.join();
 }
 
 void RightsPropagation::StopChangeSecurity() {
-  if (!g_hdChangeSecurity.joinable()) return;
+  std::lock_guard lock(m_threadLock);
   g_hdChangeSecurity.request_stop();
-  g_hdChangeSecurity.join();
 }
 
-bool RightsPropagation::FolderWatchHeld() const { return g_hdFolderWatch.joinable(); }
-bool RightsPropagation::ChangeSecurityHeld() const { return m_passStarted; }
+void RightsPropagation::StopFolderThreads() {
+  std::lock_guard lock(m_threadLock);
+  m_threadsEnded = true;
+  StopFolderWatchLocked();
+  g_hdChangeSecurity.request_stop();
+}
 
-void RightsPropagation::JoinChangeSecurity() {
-  if (g_hdChangeSecurity.joinable()) g_hdChangeSecurity.join();
+bool RightsPropagation::FolderWatchHeld() const {
+  std::lock_guard lock(m_threadLock);
+  return g_hdFolderWatch.joinable();
+}
+
+bool RightsPropagation::ChangeSecurityHeld() const {
+  std::lock_guard lock(m_threadLock);
+  return m_passStarted;
+}
+
+std::shared_future<void> RightsPropagation::ChangeSecurityEnded() const {
+  std::lock_guard lock(m_threadLock);
+  return m_passEnded;
+}
+
+std::stop_token RightsPropagation::ChangeSecurityStopToken() const {
+  std::lock_guard lock(m_threadLock);
+  return g_hdChangeSecurity.get_stop_token();
 }
 
 int RightsPropagation::FolderWatchThread(const std::u16string& folder, std::stop_token stop) {
@@ -103,47 +105,26 @@ void RightsPropagation::RestartQuietPeriod() {
 
 void RightsPropagation::tmrFolkChangeSecurityThreadTimer() {
   tmrFolkChangeSecurityThread.SetEnabled(false);
+  std::lock_guard lock(m_threadLock);
+  if (m_threadsEnded) return;
+  std::jthread previous = std::move(g_hdChangeSecurity);
   if (m_passStarted) {
-    // A pass still running is stopped at its next entry; the new one starts from the top.
-    StopChangeSecurity();
+    // A pass still running stops at its next step. The new one waits for that on its own thread,
+    // not here, and then starts from the top.
+    previous.request_stop();
     m_log.WriteDebugLog("tmrFolkChangeSecurityThreadTimer - TerminateThread g_hdChangeSecurity");
   }
-  g_hdChangeSecurity = std::jthread([this](std::stop_token stop) { ChangeSecurityThread(stop); });
+  std::promise<void> ended;
+  m_passEnded = ended.get_future().share();
+  g_hdChangeSecurity = std::jthread([passes = m_passes, previous = std::move(previous),
+                                     ended = std::move(ended)](std::stop_token stop) mutable {
+    if (previous.joinable()) previous.join();
+    passes->ChangeSecurityThread(stop);
+    passes.reset();
+    ended.set_value();
+  });
   m_passStarted = true;
   m_log.WriteDebugLog("tmrFolkChangeSecurityThreadTimer - CreateThread g_hdChangeSecurity");
-}
-
-int RightsPropagation::ChangeSecurityThread(std::stop_token stop) {
-  const std::u16string watchPath = WatchPath();
-  const std::u16string account = RightUser();
-  m_log.WriteDebugLog("Set right to " + AnsiForDisplay(m_text, watchPath) + " with user " + AnsiForDisplay(m_text, account));
-  GrantRightsRecursive(watchPath, account, stop);
-  return 0;
-}
-
-bool RightsPropagation::GrantRightsRecursive(const std::u16string& folder, const std::u16string& account,
-                                             std::stop_token stop) {
-  const auto entries = m_files.ListDirectory(folder + u"*.*");
-  if (!entries) return true;  // a folder that cannot be listed is skipped
-  for (const DirectoryEntry& entry : *entries) {
-    if (stop.stop_requested()) return false;
-    if (entry.name == u"." || entry.name == u"..") continue;
-    if (!IsPlainName(entry.name)) {
-      m_log.WriteDebugLog("Skipped, not a plain name: " + EscapedForLog(entry.name));
-      continue;
-    }
-    const std::u16string path = folder + entry.name;
-    if (entry.attributes & kAttributeReparsePoint) {
-      m_log.WriteDebugLog("Skipped, a link: " + AnsiForDisplay(m_text, path));
-      continue;
-    }
-    m_log.WriteDebugLog(AnsiForDisplay(m_text, path));
-    m_netlib.AddAccessRight(path, account, kFileObject);
-    // Only a plain folder is entered: hidden, system or read-only folders get their own right and
-    // keep their contents to themselves.
-    if (entry.attributes == kAttributeDirectory && !GrantRightsRecursive(path + u"\\", account, stop)) return false;
-  }
-  return true;
 }
 
 }  // namespace pontiro

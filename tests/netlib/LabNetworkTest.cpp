@@ -275,7 +275,8 @@ TEST_F(LabNetworkTest, CallsTakeTheirTimeByWhetherTheyReachAnybody) {
                     "host 192.168.123.3 name PEER shares tnSharedFolder$\n"
                     "host 192.168.123.4 name BUSY delay 200\n"
                     "host 192.168.123.5 silent\n"
-                    "option timings cable\n"),
+                    "option timings cable\n"
+                    "option duration AddAccessRight 7000\n"),
       [this] { return m_now; }, nullptr, [&](int64_t ms) { waits.push_back(ms); });
   LabNetwork& lab = *m_lab;
   lab.Ping("192.168.123.3");                                     // answers: 1
@@ -287,9 +288,10 @@ TEST_F(LabNetworkTest, CallsTakeTheirTimeByWhetherTheyReachAnybody) {
   lab.GetCompuerNameFromIPAddr(u"192.168.123.3");                // 15
   lab.CheckNetUse(u"\\\\192.168.123.3", u"tnSecurFolder$");       // 10
   lab.DelNetUse(u"\\\\192.168.123.3\\IPC$");                      // 5
+  lab.AddAccessRight(u"C:\\big", u"nobody", 1);                   // 7000, granted or not
   lab.GetConnectedNicCount();                                    // takes no time
-  EXPECT_EQ(waits, (std::vector<int64_t>{1, 200, 200, 120, 320, 1000, 15, 10, 5}));
-  EXPECT_EQ(lab.SpentMs(), 1871);
+  EXPECT_EQ(waits, (std::vector<int64_t>{1, 200, 200, 120, 320, 1000, 15, 10, 5, 7000}));
+  EXPECT_EQ(lab.SpentMs(), 8871);
 }
 
 }  // namespace

@@ -332,6 +332,17 @@ TEST_F(IncomingFolderTest, ExitStopsTheFolderThreadsBeforeTheWindowCloses) {
   frmMain().FindMenuItem("Exit2")->Click();
   EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
   EXPECT_TRUE(program().App().Terminated());
+
+  // The monitor may still bring sharing back after a cable's return before the window goes: the
+  // folder is shared again, but no watcher starts.
+  frmMain().resumePending = true;
+  ASSERT_EQ(frmMain().SetIncomingState(true), IncomingFolder::kSwitched);
+  EXPECT_FALSE(frmMain().Incoming().Rights().FolderWatchHeld());
+  EXPECT_EQ(machine.files.ActiveWatches(), 0u);
+  // Nor does a quiet period that ends now start a pass.
+  frmMain().Incoming().Rights().RestartQuietPeriod();
+  process.ui.Advance(std::chrono::milliseconds(RightsPropagation::kQuietPeriodMs));
+  EXPECT_FALSE(frmMain().Incoming().Rights().ChangeSecurityHeld());
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(RightsTest, OnePassStartsFiveHundredMillisecondsAfterTheLastOfABurst) {
   EXPECT_TRUE(rights->ChangeSecurityHeld());
   EXPECT_EQ(machine.clock.NowMs() - start, 4 * 300 + 500);
   EXPECT_FALSE(rights->QuietTimer().Enabled());  // one shot
-  rights->JoinChangeSecurity();
+  rights->ChangeSecurityEnded().wait();
   EXPECT_EQ(Granted(), (std::vector<std::string>{In("a.txt")}));
   process.ui.Advance(milliseconds(5000));
   EXPECT_EQ(Granted().size(), 1u);
@@ -90,7 +90,7 @@ TEST_F(RightsTest, OnePassStartsFiveHundredMillisecondsAfterTheLastOfABurst) {
   // From the second pass on, the stop line comes first, also when the last pass has ended.
   rights->RestartQuietPeriod();
   process.ui.Advance(milliseconds(500));
-  rights->JoinChangeSecurity();
+  rights->ChangeSecurityEnded().wait();
   EXPECT_EQ(PassLines(), (std::vector<std::string>{"CreateThread g_hdChangeSecurity",
                                                    "TerminateThread g_hdChangeSecurity",
                                                    "CreateThread g_hdChangeSecurity"}));

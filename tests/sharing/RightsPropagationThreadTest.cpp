@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -41,7 +42,7 @@ TEST_F(RightsThreadTest, CreatedRenamedAndDeletedNamesEachBringAPass) {
   DeliverRestart();
   EXPECT_TRUE(rights->QuietTimer().Enabled());
   process.ui.Advance(milliseconds(500));
-  rights->JoinChangeSecurity();
+  rights->ChangeSecurityEnded().wait();
   EXPECT_EQ(lab->RightHolders(In("sub"), labnet::kFileObject), (std::set<std::string>{"tnNetUser"}));
 
   for (auto change : {+[](HeadlessFileSystem& fs, const std::u16string& dir) { return fs.WriteFile(dir + u"\\sub\\new.txt", "x"); },
@@ -52,7 +53,7 @@ TEST_F(RightsThreadTest, CreatedRenamedAndDeletedNamesEachBringAPass) {
     ASSERT_TRUE(change(machine.files, W(kIncoming)));
     DeliverRestart();
     process.ui.Advance(milliseconds(500));
-    rights->JoinChangeSecurity();
+    rights->ChangeSecurityEnded().wait();
     EXPECT_GT(PassLines().size(), passes);
   }
   EXPECT_EQ(lab->RightHolders(In("sub\\old.txt"), labnet::kFileObject), (std::set<std::string>{"tnNetUser"}));
@@ -76,6 +77,20 @@ TEST_F(RightsThreadTest, ANewWatcherReplacesTheOldOneAndUsesTheNewPath) {
   machine.files.WriteFile(u"D:\\other\\seen.txt", "x");
   DeliverRestart();
   EXPECT_EQ(process.ui.PostedCount(), 0u);
+}
+
+TEST_F(RightsThreadTest, AWatcherStartedByTheMonitorMeetsTheStopAtExit) {
+  std::atomic<bool> go = false;
+  // The monitor's switch-ons after a cable's return, while the user-interface thread exits.
+  std::jthread monitor([&] {
+    while (!go) std::this_thread::yield();
+    for (int i = 0; i < 20; ++i) rights->StartFolderWatch();
+  });
+  go = true;
+  rights->StopFolderThreads();
+  monitor.join();
+  EXPECT_FALSE(rights->FolderWatchHeld());
+  EXPECT_EQ(machine.files.ActiveWatches(), 0u);
 }
 
 TEST_F(RightsThreadTest, APassStillRunningIsStoppedAndTheNextStartsFromTheTop) {
@@ -110,7 +125,7 @@ TEST_F(RightsThreadTest, APassStillRunningIsStoppedAndTheNextStartsFromTheTop) {
 
   rights->RestartQuietPeriod();
   process.ui.Advance(milliseconds(500));
-  rights->JoinChangeSecurity();
+  rights->ChangeSecurityEnded().wait();
   EXPECT_EQ(Granted(), (std::vector<std::string>{In("a.txt"), In("a.txt"), In("b.txt"), In("c.txt")}));
   EXPECT_EQ(PassLines(), (std::vector<std::string>{"CreateThread g_hdChangeSecurity",
                                                    "TerminateThread g_hdChangeSecurity",

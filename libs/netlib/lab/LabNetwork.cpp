@@ -334,19 +334,25 @@ int32_t LabNetwork::DelNetUse(const char16_t* connection) {
 }
 
 int32_t LabNetwork::AddAccessRight(const char16_t* object, const char16_t* account, uint32_t objectType) {
-  std::lock_guard lock(m_mutex);
   int32_t result = 0;
-  if (!Forced("AddAccessRight", result)) {
-    if (object == nullptr || *object == 0) {
-      result = kInvalidParameter;
-    } else if (uint32_t identity = Identity(ToUtf8(account)); identity == 0) {
-      result = kNoneMapped;
-    } else {
-      m_rights[{objectType, ObjectKey(ToUtf8(object), objectType)}].try_emplace(identity, ToUtf8(object));
+  int64_t spend = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    // The system spreads a grant through the object's subtree: on a large tree that takes long.
+    spend = DurationOf("AddAccessRight", nullptr, true);
+    if (!Forced("AddAccessRight", result)) {
+      if (object == nullptr || *object == 0) {
+        result = kInvalidParameter;
+      } else if (uint32_t identity = Identity(ToUtf8(account)); identity == 0) {
+        result = kNoneMapped;
+      } else {
+        m_rights[{objectType, ObjectKey(ToUtf8(object), objectType)}].try_emplace(identity, ToUtf8(object));
+      }
     }
+    Record("AddAccessRight(" + Quoted(object) + ", " + Quoted(account) + ", " + std::to_string(objectType) +
+           ") = " + std::to_string(result));
   }
-  Record("AddAccessRight(" + Quoted(object) + ", " + Quoted(account) + ", " + std::to_string(objectType) +
-         ") = " + std::to_string(result));
+  Spend(spend);
   return result;
 }
 

@@ -213,7 +213,7 @@ class Parser {
       Fail("expected \"option duration <entry point> <milliseconds> [unanswered <milliseconds>]\"");
     }
     if (std::ranges::none_of(kTimedEntryPoints, [&](const char* e) { return w[2] == e; })) {
-      Fail("\"" + w[2] + "\" takes no time in the lab (timed: Ping, NetUse, GetCompuerNameFromIPAddr, CheckNetUse, DelNetUse)");
+      Fail("\"" + w[2] + "\" takes no time in the lab (timed: Ping, NetUse, GetCompuerNameFromIPAddr, CheckNetUse, DelNetUse, AddAccessRight)");
     }
     CallDuration duration;
     duration.answeredMs = Integer(w[3], "the duration");

@@ -46,9 +46,10 @@ struct CallDuration {
   int64_t unansweredMs = 0;
 };
 
-// The entry points whose calls take time in the lab: the ones that reach a peer.
+// The entry points whose calls take time in the lab: the ones that reach a peer, and the grant,
+// which the system spreads through the object's whole subtree.
 inline constexpr const char* kTimedEntryPoints[] = {"Ping", "NetUse", "GetCompuerNameFromIPAddr", "CheckNetUse",
-                                                    "DelNetUse"};
+                                                    "DelNetUse", "AddAccessRight"};
 
 // A result forced on an entry point, for every call or for its n-th call only (1-based).
 struct ForcedResult {

@@ -32,6 +32,32 @@ std::string ToTextMode(std::string_view text) {
   return bytes;
 }
 
+// The old file's text (LF line ends) without the pieces that carry the marker: every line of
+// other origin, in its old order.
+std::string KeptText(const std::string* oldBytes) {
+  std::string kept;
+  if (!oldBytes) return kept;
+  const std::string text = FromTextMode(*oldBytes);
+  bool dropped = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    const size_t length = std::min(end == std::string::npos ? text.size() - at : end + 1 - at, kPieceLength);
+    const std::string_view piece = std::string_view(text).substr(at, length);
+    at += length;
+    if (piece.find(kHostsMarker) != std::string_view::npos) {
+      dropped = true;
+      continue;
+    }
+    // A kept piece of a long line whose next piece was dropped ends there: the line that
+    // follows must not be joined onto it.
+    if (dropped && !kept.empty() && kept.back() != '\n') kept += '\n';
+    dropped = false;
+    kept += piece;
+  }
+  if (dropped && !kept.empty() && kept.back() != '\n') kept += '\n';
+  return kept;
+}
+
 }  // namespace
 
 std::string FormatHostsLine(std::string_view address, std::string_view name) {
@@ -45,30 +71,36 @@ std::u16string HostsFilePath(const SystemInfo& system) {
 }
 
 std::string MergedHostsFile(const std::string* oldBytes, std::string_view hostsText) {
-  std::string kept;
-  if (oldBytes) {
-    const std::string text = FromTextMode(*oldBytes);
-    bool dropped = false;
-    for (size_t at = 0; at < text.size();) {
-      const size_t end = text.find('\n', at);
-      const size_t length = std::min(end == std::string::npos ? text.size() - at : end + 1 - at, kPieceLength);
-      const std::string_view piece = std::string_view(text).substr(at, length);
-      at += length;
-      if (piece.find(kHostsMarker) != std::string_view::npos) {
-        dropped = true;
-        continue;
-      }
-      // A kept piece of a long line whose next piece was dropped ends there: the line that
-      // follows must not be joined onto it.
-      if (dropped && !kept.empty() && kept.back() != '\n') kept += '\n';
-      dropped = false;
-      kept += piece;
-    }
-    if (dropped && !kept.empty() && kept.back() != '\n') kept += '\n';
-  }
+  std::string kept = KeptText(oldBytes);
   // An old last line without a line end keeps its own line.
   if (!kept.empty() && kept.back() != '\n' && !hostsText.empty()) kept += '\n';
   return ToTextMode(kept) + ToTextMode(hostsText);
+}
+
+std::vector<std::string> ForeignHostNames(const std::string* oldBytes) {
+  constexpr std::string_view kBlanks = " \t\r";
+  std::vector<std::string> names;
+  const std::string kept = KeptText(oldBytes);
+  for (size_t at = 0; at < kept.size();) {
+    const size_t end = std::min(kept.find('\n', at), kept.size());
+    std::string_view line = std::string_view(kept).substr(at, end - at);
+    at = end + 1;
+    line = line.substr(0, line.find('#'));
+    bool address = true;  // the first field is the address, every other one a name
+    for (size_t from = line.find_first_not_of(kBlanks); from != std::string_view::npos;) {
+      const size_t to = std::min(line.find_first_of(kBlanks, from), line.size());
+      if (!address) names.emplace_back(line.substr(from, to - from));
+      address = false;
+      from = line.find_first_not_of(kBlanks, to);
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> ForeignHostNames(FileSystem& files, const SystemInfo& system) {
+  const std::u16string path = HostsFilePath(system);
+  const std::optional<std::string> bytes = path.empty() ? std::nullopt : files.ReadFile(path);
+  return ForeignHostNames(bytes ? &*bytes : nullptr);
 }
 
 void UpdateHostsFile(FileSystem& files, const SystemInfo& system, std::string_view hostsText) {

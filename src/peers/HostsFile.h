@@ -4,6 +4,7 @@
 // update drops all of them and appends the current search's lines after the others.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "os/FileSystem.h"
 #include "os/SystemInfo.h"
@@ -24,6 +25,12 @@ std::u16string HostsFilePath(const SystemInfo& system);
 // line end ends a piece) and each piece that carries the marker is dropped; the kept text and
 // the new lines are written with CR LF line ends.
 std::string MergedHostsFile(const std::string* oldBytes, std::string_view hostsText);
+
+// The host names of the old file's lines that the program did not write (every field after
+// the address, up to a "#" comment), as written; none without a file.
+std::vector<std::string> ForeignHostNames(const std::string* oldBytes);
+// The same names from the system's hosts file as it is now.
+std::vector<std::string> ForeignHostNames(FileSystem& files, const SystemInfo& system);
 
 // Rewrites the hosts file with the lines; the file is replaced in one step, so a failed write
 // leaves it as it was. Reports nothing.

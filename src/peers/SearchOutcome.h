@@ -10,8 +10,9 @@ namespace pontiro {
 
 // One address of the sweep.
 struct AddressOutcome {
-  // What the name look-up gave.
-  enum class Name { NotAsked, Empty, Invalid, ThisPc, Valid };
+  // What the name look-up gave. ThisPc and HostsLine are valid names that are not taken: this
+  // PC's own, and one that a hosts-file line of other origin already gives an address.
+  enum class Name { NotAsked, Empty, Invalid, ThisPc, HostsLine, Valid };
 
   std::string address;
   bool answered = false;         // the ping had an answer

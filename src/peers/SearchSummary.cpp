@@ -54,6 +54,8 @@ std::optional<std::string> SearchSummary::AddressSentence(const AddressOutcome& 
       return FormatText(T("%s answered, but its name is not a valid computer name."), {who});
     case AddressOutcome::Name::ThisPc:
       return FormatText(T("%s answered with this PC's own computer name."), {who});
+    case AddressOutcome::Name::HostsLine:
+      return FormatText(T("%s answered with a name the hosts file already gives to a computer."), {who});
     case AddressOutcome::Name::Valid:
       break;
   }
@@ -73,7 +75,8 @@ std::string SearchSummary::Text(const SearchOutcome& outcome) const {
   const auto listed = std::ranges::count_if(outcome.addresses, &AddressOutcome::Listed);
   lines.push_back(listed == 0 ? T("No computer found.") : FormatText(T("Computers found: %d."), {std::to_string(listed)}));
 
-  bool anyAnswered = false, logonRefused = false, noFolder = false, badName = false, sameName = false;
+  bool anyAnswered = false, logonRefused = false, noFolder = false, badName = false, sameName = false,
+       hostsName = false;
   for (const AddressOutcome& address : outcome.addresses) {
     anyAnswered = anyAnswered || (address.answered && !address.ownAddress);
     const auto sentence = AddressSentence(address);
@@ -85,6 +88,7 @@ std::string SearchSummary::Text(const SearchOutcome& outcome) const {
     badName = badName || (!refused && (address.nameCheck == AddressOutcome::Name::Empty ||
                                        address.nameCheck == AddressOutcome::Name::Invalid));
     sameName = sameName || (!refused && address.nameCheck == AddressOutcome::Name::ThisPc);
+    hostsName = hostsName || (!refused && address.nameCheck == AddressOutcome::Name::HostsLine);
   }
   const auto silent = std::ranges::count_if(outcome.addresses, [](const AddressOutcome& a) { return !a.answered; });
   if (silent == 1) lines.push_back(T("1 address gave no answer."));
@@ -101,6 +105,7 @@ std::string SearchSummary::Text(const SearchOutcome& outcome) const {
   if (noFolder) lines.push_back(T("Switch the incoming folder on over there."));
   if (badName) lines.push_back(T("Give that PC a computer name of letters, digits, - and _ only."));
   if (sameName) lines.push_back(T("Give the two PCs different computer names."));
+  if (hostsName) lines.push_back(T("Give that PC a computer name the hosts file does not use."));
 
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;

@@ -47,9 +47,9 @@ void TfrmAskAccount::Layout() {
   ApplyCloseButtonSkin(art, KvButtonTx1);
   KvButtonTx1.SetBounds(260, 0, 43, 18);
   eUser.SetBounds(152, 56, 121, 23);
-  // Shown as typed: the user sees the password of the peer's account while entering it.
+  // Masked as every logon field is: nobody beside the screen, and no screenshot, reads it.
   ePass.SetBounds(152, 88, 121, 23);
-  ePass.SetPasswordChar(0);
+  ePass.SetPasswordMasked(true);
   ApplyTextButtonSkin(art, KvButtonTx3);
   KvButtonTx3.SetBounds(42, 132, 108, 23);
   KvButtonTx3.SetText("Ok");

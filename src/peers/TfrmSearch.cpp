@@ -1,5 +1,6 @@
 #include "peers/TfrmSearch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -128,11 +129,13 @@ void TfrmSearch::SyncSearch() {
 void TfrmSearch::RunSearch() {
   const uint32_t network = AddressValue(kLinkNetwork);
   std::string hostsText;
+  const std::vector<std::string> foreignNames =
+      ForeignHostNames(m_program.Platform().files, m_program.Platform().system);
   m_outcome.hadLinkAddress = !m_program.frmMain().linkAddress.empty();
   for (int host = kFirstHost; host <= kLastHost; ++host) {
     AddressOutcome& outcome = m_outcome.addresses.emplace_back();
     outcome.address = DottedText((network & 0xFFFFFF00u) | static_cast<uint32_t>(host));
-    SearchHost(outcome, hostsText);
+    SearchHost(outcome, foreignNames, hostsText);
     if (const auto why = SearchSummary().AddressSentence(outcome)) m_program.Log().WriteDebugLog(*why);
     // One step per host, whatever happened to it; shown at once, as the thread stays busy.
     pbSearch.SetPosition(pbSearch.Position() + 1);
@@ -143,7 +146,8 @@ void TfrmSearch::RunSearch() {
   if (!hostsText.empty()) UpdateHostsFile(m_program.Platform().files, m_program.Platform().system, hostsText);
 }
 
-void TfrmSearch::SearchHost(AddressOutcome& outcome, std::string& hostsText) {
+void TfrmSearch::SearchHost(AddressOutcome& outcome, const std::vector<std::string>& foreignNames,
+                            std::string& hostsText) {
   DebugLog& log = m_program.Log();
   Netlib& netlib = m_program.NetworkLibrary();
   TfrmMain& main = m_program.frmMain();
@@ -170,13 +174,23 @@ void TfrmSearch::SearchHost(AddressOutcome& outcome, std::string& hostsText) {
   const std::u16string reported = netlib.GetCompuerNameFromIPAddr(AsciiWide(address));
   std::string name = Trim(AsciiNarrow(reported));
   outcome.nameCheck = name.empty() ? AddressOutcome::Name::Empty : AddressOutcome::Name::Valid;
+  const auto refuse = [&](AddressOutcome::Name why, const std::string& reason) {
+    log.WriteDebugLog("pGetCompuerNameFromIPAddr " + address + " refused, " + reason + ": " + EscapedForLog(reported));
+    outcome.nameCheck = why;
+  };
+  // Names are compared as Windows resolves them, without regard to ASCII case.
+  const auto named = [&](const std::string& other) { return SameText(name, other); };
   if (!name.empty() && !IsValidPeerName(name)) {
     // The name came from the network: it reaches no list, hosts file, path or command line.
-    log.WriteDebugLog("pGetCompuerNameFromIPAddr " + address + " refused, not a computer name: " + EscapedForLog(reported));
-    outcome.nameCheck = AddressOutcome::Name::Invalid;
+    refuse(AddressOutcome::Name::Invalid, "not a computer name");
     name.clear();
+  } else if (!name.empty() && named(main.computerName)) {
+    // A hosts line for it would send this PC's own name to the peer.
+    refuse(AddressOutcome::Name::ThisPc, "this PC's own name");
+  } else if (!name.empty() && std::ranges::any_of(foreignNames, named)) {
+    // The user's own line for that name (a server relied on) must keep sending it there.
+    refuse(AddressOutcome::Name::HostsLine, "the hosts file already names it");
   }
-  if (!name.empty() && name == main.computerName) outcome.nameCheck = AddressOutcome::Name::ThisPc;
   uint32_t folderType = kFolderTypeSecure;
   if (outcome.nameCheck == AddressOutcome::Name::Valid) {
     outcome.name = name;

@@ -80,7 +80,9 @@ void TfrmUseAccount::Layout() {
   eUser.SetBounds(160, 192, 201, 23);
   Label2.SetBounds(32, 232, 123, 15);
   Label2.SetAlignment(Alignment::Right);
+  // Masked as every logon field is: nobody beside the screen, and no screenshot, reads it.
   ePass.SetBounds(160, 224, 201, 23);
+  ePass.SetPasswordMasked(true);
   ApplyTextButtonSkin(art, KvButtonTx3);
   KvButtonTx3.SetBounds(157, 260, 108, 23);
 

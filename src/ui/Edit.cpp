@@ -11,9 +11,9 @@ void Edit::SetText(const std::string& text) {
   if (OnChange) OnChange(*this);
 }
 
-void Edit::SetPasswordChar(char mask) {
-  if (mask == m_passwordChar) return;
-  m_passwordChar = mask;
+void Edit::SetPasswordMasked(bool masked) {
+  if (masked == m_passwordMasked) return;
+  m_passwordMasked = masked;
   if (ControlHost* host = Host()) host->NativeStateChanged(*this);
   Repaint();
 }
@@ -41,7 +41,8 @@ void Edit::Paint(Canvas& canvas) {
   canvas.SelectFont(GetFont());
   canvas.SetBackgroundTransparent(true);
   canvas.SetTextColor(Enabled() ? 0 : 0x6D6D6D);
-  const std::string shown = m_passwordChar ? std::string(Text().size(), m_passwordChar) : Text();
+  // The headless stand-in for the system's password character.
+  const std::string shown = m_passwordMasked ? std::string(Text().size(), '*') : Text();
   canvas.DrawText({2, 0, Width() - 2, Height()}, shown, kDrawTextSingleLine | kDrawTextVCenter);
 }
 

@@ -17,15 +17,15 @@ class Edit : public Control {
   void KeyPress(char& key) override;
   void Paint(Canvas& canvas) override;
 
-  // The character shown in place of each typed one (a password box); 0 shows the text as typed.
-  // Only the looks change: Text() is always what was typed.
-  void SetPasswordChar(char mask);
-  char PasswordChar() const { return m_passwordChar; }
+  // A password box: the system's own password character is shown in place of each typed one,
+  // as in its logon fields. Only the looks change: Text() is always what was typed.
+  void SetPasswordMasked(bool masked);
+  bool PasswordMasked() const { return m_passwordMasked; }
 
   std::function<void(Edit&)> OnChange;
 
  private:
-  char m_passwordChar = 0;
+  bool m_passwordMasked = false;
 };
 
 }  // namespace pontiro

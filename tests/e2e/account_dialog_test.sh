@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The account dialog as the user sees it, in English and in Japanese: its size, the system's own
-# radio buttons and edit boxes inside the skinned frame, translated captions; a screenshot of
-# each is kept as an artefact. Closing it cancels: nothing is shared.
+# radio buttons and edit boxes inside the skinned frame, the password box masked, translated
+# captions; a screenshot of each is kept as an artefact. Closing it cancels: nothing is shared.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
@@ -22,6 +22,15 @@ for language in English Japanese; do
   echo "$children"
   [ "$(grep -c 'class="Button"' <<<"$children")" = 2 ] || e2e_fail "not two radio buttons"
   [ "$(grep -c 'class="Edit"' <<<"$children")" = 2 ] || e2e_fail "not two edit boxes"
+  edits=$(grep 'class="Edit"' <<<"$children" | sort -t, -k2 -n | cut -d' ' -f1)
+  user_box=$(head -1 <<<"$edits")
+  pass_box=$(tail -1 <<<"$edits")
+  e2e_driver set-text "$user_box" alice >/dev/null || e2e_fail "cannot fill the user name box"
+  e2e_driver set-text "$pass_box" 'Secret-9' >/dev/null || e2e_fail "cannot fill the password box"
+  mask=$(e2e_password_char "$pass_box") || e2e_fail "the password box's style and character disagree"
+  [ "$mask" != 0 ] || e2e_fail "the password box shows what is typed"
+  [ "$(e2e_password_char "$user_box")" = 0 ] || e2e_fail "the user name box is masked"
+  [ "$(e2e_driver text "$pass_box")" = Secret-9 ] || e2e_fail "the password box holds $(e2e_driver text "$pass_box")"
   if [ "$language" = English ]; then
     grep -q 'text="Use public account."' <<<"$children" || e2e_fail "English caption missing"
   else

@@ -236,6 +236,17 @@ e2e_child() {
   [ -n "$handle" ] && echo "$handle"
 }
 
+# e2e_password_char EDIT: the password character the edit box shows in place of typed text
+# (EM_GETPASSWORDCHAR), 0 when it shows the text; fails when the box is not the system's
+# password box (ES_PASSWORD) while it has a character, or the other way round.
+e2e_password_char() {
+  local style mask
+  style=$(e2e_driver style "$1") || return 1
+  mask=$(e2e_driver send "$1" 0x00D2 0 0) || return 1
+  [ $(((style & 0x20) != 0)) = $((mask != 0)) ] || return 1
+  echo "$mask"
+}
+
 # e2e_account_dialog_ok: waits for the account dialog and presses its "Ok".
 e2e_account_dialog_ok() {
   e2e_wait_visible TfrmUseAccount 10 || e2e_fail "no account dialog"

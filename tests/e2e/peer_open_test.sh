@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # "Open" on a secure peer, on the Vista family (Wine reports a later Windows): the login dialog
-# shows the peer's name and takes a typed user name and password (shown as typed), the logon is
+# shows the peer's name and takes a typed user name and password (masked), the logon is
 # made with "_pn" added, the batch file handed to the command runner carries the password
 # escaped for the command interpreter and lies on disk only while the runner holds the request,
 # the debug log shows no password, and at exit the runner hears that the program ends. A window
@@ -49,7 +49,9 @@ dialog=$(e2e_driver children "TfrmAskAccount|")
 edits=$(grep 'class="Edit"' <<<"$dialog" | sort -t, -k2 -n | cut -d' ' -f1)
 [ "$(grep -c . <<<"$edits")" = 2 ] || e2e_fail "edit boxes: $dialog"
 pass_box=$(tail -1 <<<"$edits")
-[ "$(e2e_driver send "$pass_box" 0x00D2 0 0)" = 0 ] || e2e_fail "the password box masks what is typed"
+mask=$(e2e_password_char "$pass_box") || e2e_fail "the password box's style and character disagree"
+[ "$mask" != 0 ] || e2e_fail "the password box shows what is typed"
+[ "$(e2e_password_char "$(head -1 <<<"$edits")")" = 0 ] || e2e_fail "the user name box is masked"
 
 e2e_step "type the account (the user name box has the focus) and press Ok"
 xdotool type --delay 30 bob

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "peers/HostsFile.h"
 #include "platform/headless/HeadlessFileSystem.h"
@@ -81,6 +82,35 @@ TEST_F(HostsFileTest, ALongLineIsJudgedInPiecesOf511Characters) {
   // router's line is not joined onto them.
   EXPECT_EQ(Hosts(), "127.0.0.1 localhost\r\n" + first + "\r\n" + third + "\r\n10.0.0.1 router\r\n" +
                          "192.168.123.3\tPEER-A\t\t\t#created by PTO\r\n");
+}
+
+TEST_F(HostsFileTest, ForeignNamesAreEveryNameOfTheLinesThatAreNotOurs) {
+  const std::string marked = std::string(100, 'b') + "created by PTO" + std::string(397, 'c');  // a 511 piece
+  const struct {
+    const char* title;
+    std::string file;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"names and aliases, blanks and tabs", "127.0.0.1 localhost\r\n10.0.0.5\t FileServer   backup \t\r\n",
+       {"localhost", "FileServer", "backup"}},
+      {"comments", "# 10.0.0.1 HIDDEN\r\n10.0.0.2 shown # not-a-name\r\n10.0.0.3 #x\r\n", {"shown"}},
+      {"our own lines and a user's line with the marker",
+       "192.168.123.4\tOLD\t\t\t#created by PTO\r\n10.0.0.9 mine # created by PTO\r\n10.0.0.1 router\r\n", {"router"}},
+      {"an address alone, a blank line, a last line without a line end", "10.0.0.1\r\n\r\n \t\r\n10.0.0.2 last",
+       {"last"}},
+      {"the piece before a marked piece", "10.0.0.1 " + std::string(502, 'a') + marked + "\r\n10.0.0.2 next\r\n",
+       {std::string(502, 'a'), "next"}},
+      {"LF line ends", "10.0.0.1 one\n10.0.0.2 two\n", {"one", "two"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(ForeignHostNames(&c.file), c.names);
+    files.WriteFile(kHosts, c.file);
+    EXPECT_EQ(ForeignHostNames(files, system), c.names);
+  }
+  EXPECT_TRUE(ForeignHostNames(nullptr).empty());
+  files.DeleteFile(kHosts);
+  EXPECT_TRUE(ForeignHostNames(files, system).empty());
 }
 
 TEST_F(HostsFileTest, AMissingFileIsCreatedWithTheNewLines) {

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "peers/TfrmAskAccount.h"
 #include "support/FakeLanguageLibrary.h"
+#include "support/PaintedTexts.h"
 #include "support/ProgramTest.h"
 
 namespace pontiro {
@@ -42,7 +43,6 @@ TEST_F(LoginDialogTest, TheFormAndItsComponentsStandWhereTheyBelong) {
   EXPECT_EQ(d.KvButtonTx2.Text(), "Cancel");
   EXPECT_EQ((Rect{d.ePass.Left(), d.ePass.Top(), d.ePass.Left() + d.ePass.Width(), d.ePass.Top() + d.ePass.Height()}),
             (Rect{152, 88, 273, 111}));
-  EXPECT_EQ(d.ePass.PasswordChar(), 0);  // the password shows as typed
   EXPECT_TRUE(d.Root().WindowRegion().has_value());
   const HeadlessWindow* window = process.ui.Window(d.Handle());
   ASSERT_NE(window, nullptr);
@@ -76,6 +76,24 @@ TEST_F(LoginDialogTest, OkGivesOneWithWhateverWasTypedEvenNothing) {
   d.ePass.SetText("");
   EXPECT_EQ(Show([&] { Click(Dialog().KvButtonTx3); }), ModalResult::Ok);
   EXPECT_TRUE(process.messageBoxes.Shown().empty());
+}
+
+TEST_F(LoginDialogTest, ThePasswordIsMaskedOnTheScreenAndReadAsTyped) {
+  Start();
+  TfrmAskAccount& d = Dialog();
+  EXPECT_EQ(Show([&] {
+              Click(d.eUser);
+              Input().Type("alice");
+              Click(d.ePass);
+              Input().Type("p%w &x");
+              Click(d.KvButtonTx3);
+            }),
+            ModalResult::Ok);
+  EXPECT_TRUE(d.ePass.PasswordMasked());
+  EXPECT_FALSE(d.eUser.PasswordMasked());
+  EXPECT_EQ(PaintedTexts(d.ePass), (std::vector<std::string>{"******"}));
+  EXPECT_EQ(PaintedTexts(d.eUser), (std::vector<std::string>{"alice"}));
+  EXPECT_EQ(d.ePass.Text(), "p%w &x");
 }
 
 TEST_F(LoginDialogTest, CancelAndTheCloseBoxBothGiveTwo) {

@@ -137,14 +137,78 @@ TEST_F(PeerSearchTest, AFailedLogonLeavesThePeerOutEntirely) {
   EXPECT_EQ(Hosts(), "<missing>");
 }
 
-TEST_F(PeerSearchTest, AHostNamedLikeThisPcIsNotListedButItsLogonsAreRemoved) {
-  StartOn("adapter 0 media on\nhost 192.168.123.3 name PONTIRO-PC shares tnSharedFolder$\n");
+TEST_F(PeerSearchTest, AHostNamedLikeThisPcInAnyCaseIsNotListedButItsLogonsAreRemoved) {
+  const struct {
+    std::string ownName;
+    std::string peerName;
+    bool taken;  // the peer's name is this PC's: not listed
+  } cases[] = {
+      {"PONTIRO-PC", "PONTIRO-PC", true},
+      {"PONTIRO-PC", "pontiro-pc", true},
+      {"pontiro-pc", "Pontiro-PC", true},
+      {"PONTIRO-PC", "PONTIRO-PC2", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ownName + " meets " + c.peerName);
+    Exit();
+    machine.files.DeleteFile(kHosts);
+    process.system.computerName = c.ownName;
+    const size_t runsBefore = NetRuns().size();
+    StartOn("adapter 0 media on\nhost 192.168.123.3 name " + c.peerName + " shares tnSharedFolder$\n");
+    Refresh();
+    const AddressOutcome& outcome = Search().Outcome().addresses.at(1);
+    if (c.taken) {
+      EXPECT_THAT(Items(), IsEmpty());
+      EXPECT_THAT(Calls("CheckNetUse"), IsEmpty());
+      EXPECT_EQ(NetRuns().size() - runsBefore, 10u);
+      EXPECT_THAT(NetRuns(), Contains("use \\\\" + c.peerName + "\\tnSecurFolder$ /delete"));
+      EXPECT_EQ(Hosts(), "<missing>");
+      EXPECT_EQ(outcome.nameCheck, AddressOutcome::Name::ThisPc);
+      EXPECT_THAT(LogLines(), Contains("pGetCompuerNameFromIPAddr 192.168.123.3 refused, this PC's own name: " +
+                                       c.peerName));
+    } else {
+      EXPECT_EQ(Items(), (std::vector<std::string>{c.peerName + ":1"}));
+      EXPECT_EQ(Hosts(), "192.168.123.3\t" + c.peerName + "\t\t\t#created by PTO\r\n");
+      EXPECT_EQ(outcome.nameCheck, AddressOutcome::Name::Valid);
+    }
+  }
+}
+
+TEST_F(PeerSearchTest, ANameTheHostsFileGivesByALineOfItsOwnIsNotTakenOver) {
+  // The user's lines: a server with an alias, a commented-out name, and a line without a line
+  // end; the program's own line of an earlier search for OLD.
+  const std::string userLines =
+      "127.0.0.1       localhost\r\n"
+      "10.0.0.5\tFileServer backup\t# office, was MAIL\r\n"
+      "192.168.123.7\tOLD\t\t\t#created by PTO\r\n"
+      "10.0.0.9 printer";
+  machine.files.WriteFile(kHosts, userLines);
+  StartOn("adapter 0 media on\n"
+          "host 192.168.123.3 name FILESERVER shares tnSharedFolder$\n"
+          "host 192.168.123.4 name BACKUP shares tnSharedFolder$\n"
+          "host 192.168.123.5 name Printer shares tnSharedFolder$\n"
+          "host 192.168.123.6 name LOCALHOST shares tnSharedFolder$\n"
+          "host 192.168.123.7 name OLD shares tnSharedFolder$\n"
+          "host 192.168.123.8 name MAIL shares tnSharedFolder$\n"
+          "host 192.168.123.9 name office shares tnSharedFolder$\n");
   Refresh();
-  EXPECT_THAT(Items(), IsEmpty());
-  EXPECT_THAT(Calls("CheckNetUse"), IsEmpty());
-  EXPECT_EQ(NetRuns().size(), 10u);
-  EXPECT_THAT(NetRuns(), Contains("use \\\\PONTIRO-PC\\tnSecurFolder$ /delete"));
-  EXPECT_EQ(Hosts(), "<missing>");
+  // A name in a comment is no host name; the program's own line is refreshed as always.
+  EXPECT_EQ(Items(), (std::vector<std::string>{"MAIL:1", "office:1", "OLD:1"}));
+  EXPECT_EQ(Hosts(), "127.0.0.1       localhost\r\n"
+                     "10.0.0.5\tFileServer backup\t# office, was MAIL\r\n"
+                     "10.0.0.9 printer\r\n"
+                     "192.168.123.7\tOLD\t\t\t#created by PTO\r\n"
+                     "192.168.123.8\tMAIL\t\t\t#created by PTO\r\n"
+                     "192.168.123.9\toffice\t\t\t#created by PTO\r\n");
+  const std::vector<AddressOutcome>& outcomes = Search().Outcome().addresses;
+  for (size_t host : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(outcomes[host].address);
+    EXPECT_EQ(outcomes[host].nameCheck, AddressOutcome::Name::HostsLine);
+    EXPECT_THAT(outcomes[host].shareChecks, IsEmpty());
+    EXPECT_TRUE(outcomes[host].name.empty());
+  }
+  EXPECT_THAT(LogLines(), Contains("pGetCompuerNameFromIPAddr 192.168.123.3 refused, the hosts file already names it: "
+                                   "FILESERVER"));
 }
 
 TEST_F(PeerSearchTest, TwoSearchesListThePeerOnceButKeepBothLogonsUntilExit) {

@@ -26,6 +26,7 @@ struct SummaryCase {
   std::vector<std::string> items;
   std::string english;
   std::string japanese;  // UTF-8 here; the program shows it in code page 932
+  std::string hosts = {};  // the hosts file before the search; none when empty
 };
 
 void PrintTo(const SummaryCase& c, std::ostream* out) { *out << c.title; }
@@ -176,11 +177,23 @@ const SummaryCase kCases[] = {
      "5 個のアドレスから応答がありませんでした。\n"
      "その PC のコンピューター名には英数字、- と _ だけを使ってください。\n"
      "2 台の PC に別々のコンピューター名を付けてください。"},
+    {"ANameTheHostsFileGives", "adapter 0 media on\nhost 192.168.123.3 name fileserver shares tnSharedFolder$\n",
+     "192.168.123.2", {},
+     "No computer found.\n"
+     "192.168.123.3 answered with a name the hosts file already gives to a computer.\n"
+     "6 addresses gave no answer.\n"
+     "Give that PC a computer name the hosts file does not use.",
+     "コンピューターが見つかりませんでした。\n"
+     "192.168.123.3 は、hosts ファイルに既に記載されているコンピューター名で応答しました。\n"
+     "6 個のアドレスから応答がありませんでした。\n"
+     "その PC には、hosts ファイルで使われていないコンピューター名を付けてください。",
+     "127.0.0.1 localhost\r\n10.0.0.5 FILESERVER\r\n"},
 };
 
 TEST_P(SearchSummaryTest, ExplainsTheSearchBelowOpen) {
   if (InJapanese()) UseJapanese();
   if (std::string(Case().title) == "OneHasAHostileName") UseHostileNames();
+  if (!Case().hosts.empty()) machine.files.WriteFile(kHosts, Case().hosts);
   StartOn(Case().scenario, Case().ownAddress);
   if (std::string(Case().title) == "Cancelled") process.ui.OnModalLoop([this] { Search().KvButtonTx2Click(); });
   program().frmPCList().memSummary.SetText("from an earlier search");

@@ -8,6 +8,7 @@
 #include "sharing/StoredPassword.h"
 #include "sharing/TfrmUseAccount.h"
 #include "support/FakeLanguageLibrary.h"
+#include "support/PaintedTexts.h"
 #include "support/ProgramTest.h"
 
 namespace pontiro {
@@ -86,6 +87,17 @@ TEST_F(AccountDialogTest, AliceThenBobMakesBobPnAndKeepsThePasswordProtected) {
   EXPECT_EQ(atExit[0], "RemoveAccessRight(\"C:\\Program Files\\Pontiro\\\\PontiroIncoming\", \"tnNetUser\", 1) = 1332");
   EXPECT_EQ(atExit[1], "DelUser(\"bob_pn\") = 0");
   EXPECT_TRUE(lab->LocalUsers().empty());
+}
+
+TEST_F(AccountDialogTest, ThePasswordIsMaskedOnTheScreenAndTheAccountGetsItAsTyped) {
+  Start();
+  EXPECT_EQ(Confirm("carol", "p%w &x9A"), ModalResult::Ok);
+  EXPECT_TRUE(Dialog().ePass.PasswordMasked());
+  EXPECT_FALSE(Dialog().eUser.PasswordMasked());
+  EXPECT_EQ(PaintedTexts(Dialog().ePass), (std::vector<std::string>{"********"}));
+  EXPECT_EQ(PaintedTexts(Dialog().eUser), (std::vector<std::string>{"carol"}));
+  EXPECT_EQ(Dialog().ePass.Text(), "p%w &x9A");
+  EXPECT_EQ(lab->LocalUsers(), (std::map<std::string, std::string>{{"carol_pn", "p%w &x9A"}}));
 }
 
 TEST_F(AccountDialogTest, AStoredAccountIsShownAndReadBackOnlyByItsOwnUser) {

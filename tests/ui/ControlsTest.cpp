@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessControlHost.h"
+#include "support/PaintedTexts.h"
 #include "ui/Edit.h"
 #include "ui/Label.h"
 #include "ui/RadioButton.h"
@@ -52,25 +53,19 @@ TEST_F(ControlsTest, TypingGoesIntoTheFocusedEditBox) {
 TEST_F(ControlsTest, AMaskedEditBoxShowsTheMaskButKeepsWhatWasTyped) {
   // What the edit boxes draw as their text (an empty box draws none).
   const auto shownTexts = [&] {
-    HeadlessTextPainter painter;
-    for (Edit* edit : {&user, &pass}) {
-      Bitmap bitmap(edit->Width(), edit->Height());
-      Canvas canvas(bitmap, painter);
-      edit->Paint(canvas);
-    }
-    std::vector<std::string> texts;
-    for (const auto& call : painter.Calls()) texts.push_back(call.text);
+    std::vector<std::string> texts = PaintedTexts(user);
+    for (const std::string& text : PaintedTexts(pass)) texts.push_back(text);
     return texts;
   };
-  pass.SetPasswordChar('*');
+  pass.SetPasswordMasked(true);
   pass.SetFocus();
   host.Type("s3 cr%t");
   EXPECT_EQ(pass.Text(), "s3 cr%t");
-  EXPECT_EQ(pass.PasswordChar(), '*');
-  EXPECT_EQ(user.PasswordChar(), 0);  // edit boxes show what is typed unless asked to mask
+  EXPECT_TRUE(pass.PasswordMasked());
+  EXPECT_FALSE(user.PasswordMasked());  // edit boxes show what is typed unless asked to mask
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{"*******"}));
   user.SetText("bob");
-  pass.SetPasswordChar(0);
+  pass.SetPasswordMasked(false);
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{"bob", "s3 cr%t"}));
 }
 

@@ -42,6 +42,7 @@ const char* const kUsageText =
     "  fake-runner BATCH OUT SECONDS  a command runner's window: each request appends its lParam\n"
     "                                and the batch file as it lies then to OUT; ends after SECONDS\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
+    "  style WINDOW                  the window's style bits (GWL_STYLE) in hex\n"
     "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (UTF-8); an edit box tells its parent EN_CHANGE\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
     "  click WINDOW                  BM_CLICK\n"
@@ -334,6 +335,15 @@ int Text(const char* spec) {
   return kDone;
 }
 
+int Style(const char* spec) {
+  HWND window = FoundOrReport(spec);
+  if (window == nullptr) {
+    return kFailed;
+  }
+  std::printf("0x%08lx\n", static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)));
+  return kDone;
+}
+
 // Through the wide message, as WindowText reads: Wine carries the text across intact that way.
 int SetText(const char* spec, const char* utf8) {
   HWND window = FoundOrReport(spec);
@@ -551,6 +561,7 @@ int Run(int argc, char** argv) {
   if (command == "escape-check" && extra == 1) return EscapeCheck(args[0]);
   if (command == "fake-runner" && extra == 3) return FakeRunner(args[0], args[1], static_cast<DWORD>(Number(args[2])));
   if (command == "text" && extra == 1) return Text(args[0]);
+  if (command == "style" && extra == 1) return Style(args[0]);
   if (command == "set-text" && extra == 2) return SetText(args[0], args[1]);
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
   if (command == "click" && extra == 1) return Click(args[0]);

@@ -6,7 +6,7 @@
 //                           drives, check boxes in their three groups (enabled and disabled) and
 //                           bricks. The close box ends the program.
 //   skin-gallery edits      two edit boxes, the system's own: "bob" shown as typed, "s3cret" masked
-//                           with '*'; "Swap" swaps which of them is masked.
+//                           with the system's password character; "Swap" swaps which is masked.
 //   ... -farewell           after its message loop has ended, a message box, as the program shows
 //                           one for an error at shutdown.
 #include <cmath>
@@ -200,14 +200,14 @@ class TfrmEditGallery : public SkinnedPage {
     m_plain.SetText("bob");
     m_masked.SetBounds(40, 96, 121, 23);
     m_masked.SetText("s3cret");
-    m_masked.SetPasswordChar('*');
+    m_masked.SetPasswordMasked(true);
     ApplyTextButtonSkin(art, m_swap);
     m_swap.SetBounds(180, 130, 108, 23);
     m_swap.SetText("Swap");
     m_swap.OnClick = [this](Control&) {
-      const char mask = m_masked.PasswordChar();
-      m_masked.SetPasswordChar(m_plain.PasswordChar());
-      m_plain.SetPasswordChar(mask);
+      const bool masked = m_masked.PasswordMasked();
+      m_masked.SetPasswordMasked(m_plain.PasswordMasked());
+      m_plain.SetPasswordMasked(masked);
     };
     Attach(hosts);
   }

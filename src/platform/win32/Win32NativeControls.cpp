@@ -66,8 +66,9 @@ HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
     case NativeKind::Edit:
       className = "EDIT";
       exStyle = WS_EX_CLIENTEDGE;
-      style |= ES_AUTOHSCROLL;
-      if (static_cast<Edit&>(control).PasswordChar()) style |= ES_PASSWORD;
+      // Made as a password box, which shows the system's own password character (a bullet with
+      // the common controls 6): learned below, so that the box can mask and unmask itself.
+      style |= ES_AUTOHSCROLL | ES_PASSWORD;
       break;
     case NativeKind::Memo:
       className = "EDIT";
@@ -98,6 +99,8 @@ HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
                                   control.Width(), control.Height(), parent, nullptr, m_instance, nullptr);
   if (!window) return nullptr;
   m_natives[window].control = &control;
+  if (control.Native() == NativeKind::Edit)
+    m_natives[window].passwordChar = static_cast<WPARAM>(::SendMessageW(window, EM_GETPASSWORDCHAR, 0, 0));
   ::SetWindowSubclass(window, SubclassProc, kNativeSubclassId, reinterpret_cast<DWORD_PTR>(this));
   StateChanged(control, window);
   return window;
@@ -137,10 +140,10 @@ void Win32NativeControls::StateChanged(Control& control, HWND window) {
   if (auto* radio = dynamic_cast<RadioButton*>(&control))
     ::SendMessageA(window, BM_SETCHECK, radio->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   if (auto* edit = dynamic_cast<Edit*>(&control)) {
-    // The system's edit control masks by itself (ES_PASSWORD); 0 turns the mask off again.
-    const auto mask = static_cast<WPARAM>(static_cast<unsigned char>(edit->PasswordChar()));
-    if (static_cast<WPARAM>(::SendMessageA(window, EM_GETPASSWORDCHAR, 0, 0)) != mask) {
-      ::SendMessageA(window, EM_SETPASSWORDCHAR, mask, 0);
+    // The character sets ES_PASSWORD along with it; 0 clears the style and shows the text.
+    const WPARAM mask = edit->PasswordMasked() ? m_natives[window].passwordChar : 0;
+    if (static_cast<WPARAM>(::SendMessageW(window, EM_GETPASSWORDCHAR, 0, 0)) != mask) {
+      ::SendMessageW(window, EM_SETPASSWORDCHAR, mask, 0);
       ::InvalidateRect(window, nullptr, TRUE);
     }
   }

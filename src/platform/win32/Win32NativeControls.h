@@ -51,6 +51,7 @@ class Win32NativeControls {
     Control* control = nullptr;
     GdiObjectGuard font;
     GdiObjectGuard brush;
+    WPARAM passwordChar = 0;  // an edit box's password character, as the system chose it
   };
 
   HINSTANCE m_instance;

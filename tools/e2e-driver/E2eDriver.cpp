@@ -53,8 +53,8 @@ const char* const kUsageText =
     "                                is in the tray, waits SETTLE_MS and prints the time, its pid and working set\n"
     "copied as explorer.exe: a stand-in file explorer that appends its command line to\n"
     "                                explorer-calls.txt beside itself and keeps a window until closed\n"
-    "copied as netsh.exe: a stand-in that appends its command line to netsh-calls.txt beside\n"
-    "                                itself and ends\n";
+    "copied as netsh.exe, net.exe or calc.exe: a stand-in that appends its command line (UTF-8) to\n"
+    "                                netsh-calls.txt, net-calls.txt or calc-calls.txt beside itself and ends\n";
 
 long long Number(const char* text) { return std::strtoll(text, nullptr, 0); }
 
@@ -290,13 +290,13 @@ std::string ProgramName() {
   return length > 0 && length < MAX_PATH && name != nullptr ? name + 1 : "";
 }
 
-// A stand-in's record: its command line appended to CALLS beside itself.
-void RecordCall(const char* calls) {
+// A stand-in's record: its command line, as UTF-8, appended to CALLS beside itself.
+void RecordCall(const std::string& calls) {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string file = path;
   file.replace(file.rfind('\\') + 1, std::string::npos, calls);
-  std::ofstream(file, std::ios::binary | std::ios::app) << GetCommandLineA() << "\n";
+  std::ofstream(file, std::ios::binary | std::ios::app) << Utf8(GetCommandLineW()) << "\n";
 }
 
 LRESULT CALLBACK StandInExplorerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -526,10 +526,13 @@ int CodePages() {
 int Run(int argc, char** argv) {
   const std::string name = ProgramName();
   if (lstrcmpiA(name.c_str(), "explorer.exe") == 0) return StandInExplorer();
-  // Copied over the system's netsh.exe: the commands a program under test gave it.
-  if (lstrcmpiA(name.c_str(), "netsh.exe") == 0) {
-    RecordCall("netsh-calls.txt");
-    return kDone;
+  // Copied over the system's netsh.exe, or beside a batch file as net.exe or calc.exe: the
+  // commands a program under test gave it, or the proof that something ran that never should.
+  for (const char* standIn : {"netsh", "net", "calc"}) {
+    if (lstrcmpiA(name.c_str(), (std::string(standIn) + ".exe").c_str()) == 0) {
+      RecordCall(std::string(standIn) + "-calls.txt");
+      return kDone;
+    }
   }
   if (argc < 2) {
     std::fputs(kUsageText, stderr);

@@ -240,14 +240,18 @@ TEST_F(PeerOpeningTest, TypedTextReachesTheLogonTheOwnAccountAndTheBatchAsTheSam
   for (const Case& c : {Case{true, "\u30E6\u30FC\u30B6\u30FC", "\u30D1\u30B9",
                              "\x83\x70\x83\x58 /USER:\x83\x86\x81[\x83U\x81[_pn"},
                         Case{false, "j\u00FCrgen", "p\u00E4ssw\u00F6rd", "p\x84ssw\x94rd /USER:j\x81rgen_pn"}}) {
-    if (c.japanese) machine.text.UseJapanese();
+    if (c.japanese) {
+      machine.text.UseJapanese();
+    } else {
+      machine.text.UseWestern();
+    }
     UseScenario("adapter 0 media on\nhost 192.168.123.3 answers name PC-2 shares tnSecurFolder$ account " + c.user +
                 "_pn " + c.password + "\n");
     UseVista();
     Start();
     FakeCommandRunner runner(machine, process, kBatch);
-    const std::string typedUser = *machine.text.ToAnsi(W(c.user));
-    const std::string typedPassword = *machine.text.ToAnsi(W(c.password));
+    const std::string typedUser = machine.text.ToAnsi(W(c.user)).value();
+    const std::string typedPassword = machine.text.ToAnsi(W(c.password)).value();
 
     TfrmUseAccount& own = program().frmUseAccount();
     own.cbPrivate.SetChecked(true);

@@ -21,27 +21,10 @@ e2e_step "the command runner starts, as at the user's logon"
 wine_env_start "$E2E_WORK/runner.out" "$E2E_APP/KvCmdRunner.exe"
 e2e_driver wait-window "$RUNNER" 20000 >/dev/null || e2e_fail "the runner's window never appeared"
 
-e2e_start_pontiro -DEBUG
-e2e_wait_ready
-e2e_wait_tray_icons 1 10
-
-e2e_step "Connect and Refresh: the secure peer is listed"
-e2e_tray_menu_keys down return
-e2e_wait_visible TfrmPCList 20 || e2e_fail "no peer list"
-children=$(e2e_driver children "TfrmPCList|")
-list=$(grep 'class="ListBox"' <<<"$children" | cut -d' ' -f1)
-refresh=$(grep 'text="最新の情報に更新"' <<<"$children" | cut -d' ' -f1)
-open=$(grep 'text="開く"' <<<"$children" | cut -d' ' -f1)
-e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press Refresh:"$'\n'"$children"
-listed() { [ "$(e2e_driver lb-items "$list" | tr -d '\r')" = SECURE-PC ] && ! e2e_visible TfrmSearch; }
-wine_env_wait_for 30 listed || e2e_fail "list: $(e2e_driver lb-items "$list")"
+e2e_list_peers "最新の情報に更新" SECURE-PC "開く"
 
 e2e_step "a click on the peer and Open: the login dialog takes the Japanese account"
-IFS=, read -r lx ly _ _ <<<"$(e2e_rect "$(grep "^$list " <<<"$children")")"
-xdotool mousemove $((lx + 30)) $((ly + 7)) click 1
-sleep 0.5
-e2e_driver click "$open" >/dev/null || e2e_fail "cannot press Open"
-e2e_wait_visible TfrmAskAccount 10 || e2e_fail "no login dialog:"$'\n'"$(e2e_driver list)"
+e2e_open_first_peer
 dialog=$(e2e_driver children "TfrmAskAccount|")
 edits=$(grep 'class="Edit"' <<<"$dialog" | sort -t, -k2 -n | cut -d' ' -f1)
 [ "$(grep -c . <<<"$edits")" = 2 ] || e2e_fail "edit boxes: $dialog"
@@ -67,8 +50,5 @@ expected="use $SECURE /delete"$'\n'"use $SECURE $PASSWORD /USER:${USER}_pn"
 grep -qF 'calc' "$E2E_APP/debug.log" && e2e_fail "the debug log shows the password"
 
 e2e_step "exit"
-e2e_driver post "TfrmPCList|" 0x0010 0 0 >/dev/null
-e2e_driver wait-window "$E2E_MAIN" 5000 >/dev/null || e2e_fail "the main window does not answer"
-e2e_close_request 153
-e2e_expect_exit "$E2E_PONTIRO_PID" 20
+e2e_exit_from_peer_list
 true

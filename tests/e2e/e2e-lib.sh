@@ -335,11 +335,11 @@ e2e_list_peers() {
   children=$(e2e_driver children "TfrmPCList|")
   list=$(grep 'class="ListBox"' <<<"$children" | cut -d' ' -f1)
   open=$(grep -F "text=\"${3:-Open}\"" <<<"$children" | cut -d' ' -f1)
-  local refresh
+  local refresh items=$2
   refresh=$(grep -F "text=\"$1\"" <<<"$children" | cut -d' ' -f1)
   e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press $1:"$'\n'"$children"
   # Without a cable's call times the search may come and go between two looks: wait for its result.
-  listed() { [ "$(e2e_driver lb-items "$list" | tr -d '\r')" = "$2" ] && ! e2e_visible TfrmSearch; }
+  listed() { [ "$(e2e_driver lb-items "$list" | tr -d '\r')" = "$items" ] && ! e2e_visible TfrmSearch; }
   wine_env_wait_for 30 listed || e2e_fail "list: $(e2e_driver lb-items "$list")"
 }
 

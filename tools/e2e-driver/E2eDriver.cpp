@@ -15,6 +15,7 @@
 
 #include "KvMultiLangApi.h"
 #include "WindowSpec.h"
+#include "os/Text.h"
 #include "peers/BatchText.h"
 
 namespace e2edriver {
@@ -42,7 +43,7 @@ const char* const kUsageText =
     "  fake-runner BATCH OUT SECONDS  a command runner's window: each request appends its lParam\n"
     "                                and the batch file as it lies then to OUT; ends after SECONDS\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
-    "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (UTF-8); an edit box tells its parent EN_CHANGE\n"
+    "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (any code page); an edit box tells its parent EN_CHANGE\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
     "  click WINDOW                  BM_CLICK\n"
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
@@ -212,11 +213,11 @@ int Args(const char* file, int count, char** args) {
 int EscapeBatch(const std::string& folder) {
   std::string line = "e2e-driver.exe args escape-out.txt";
   for (const std::string& text : HardTexts()) {
-    const auto escaped = pontiro::EscapeForBatch(text);
+    const auto escaped = pontiro::EscapeForBatch(pontiro::AsciiWide(text));
     if (!escaped) return kFailed;
-    line += " " + *escaped;
+    line += " " + pontiro::AsciiNarrow(*escaped);
   }
-  line += " /USER:" + *pontiro::EscapeForBatch("bob smith&co_pn");
+  line += " /USER:" + pontiro::AsciiNarrow(*pontiro::EscapeForBatch(u"bob smith&co_pn"));
   std::ofstream out(folder + "\\or.bat", std::ios::binary);
   out << line << "\r\n";
   return out ? kDone : kFailed;
@@ -280,6 +281,16 @@ int FakeRunner(const char* batch, const char* out, DWORD seconds) {
   }
   DestroyWindow(window);
   return kDone;
+}
+
+// The command line's argument INDEX as UTF-8: the C runtime's own arguments are in the ANSI code
+// page, which cannot hold every text (nor keep it whole: under code page 932 they are not UTF-8).
+std::string Utf8Argument(int index) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  const std::string argument = wide != nullptr && index < count ? Utf8(wide[index]) : std::string();
+  LocalFree(wide);
+  return argument;
 }
 
 // The file name the driver runs under: another than its own makes it a stand-in.
@@ -554,7 +565,7 @@ int Run(int argc, char** argv) {
   if (command == "escape-check" && extra == 1) return EscapeCheck(args[0]);
   if (command == "fake-runner" && extra == 3) return FakeRunner(args[0], args[1], static_cast<DWORD>(Number(args[2])));
   if (command == "text" && extra == 1) return Text(args[0]);
-  if (command == "set-text" && extra == 2) return SetText(args[0], args[1]);
+  if (command == "set-text" && extra == 2) return SetText(args[0], Utf8Argument(3).c_str());
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
   if (command == "click" && extra == 1) return Click(args[0]);
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);

@@ -1,10 +1,15 @@
 #pragma once
 // The batch file that opens a peer's folder from the user's session: "net use" to drop and make
 // the connection, then the explorer. Every text from outside is escaped, so the command
-// interpreter and the programs take it literally.
+// interpreter and the programs take it literally. The lines are made and escaped as UTF-16, one
+// character at a time, and only the finished text goes into the OEM code page the interpreter
+// reads batch files in: escaped byte by byte, a double-byte character whose second byte is "|",
+// "^" or "\" would be cut in two.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "os/SystemText.h"
 
 namespace pontiro {
 
@@ -13,10 +18,17 @@ namespace pontiro {
 // every character the interpreter treats specially preceded by "^" and every "%" doubled, so the
 // program receives exactly the text. An empty text stays empty. None for a text that no batch
 // line can carry (line ends and other control characters).
-std::optional<std::string> EscapeForBatch(std::string_view text);
+std::optional<std::u16string> EscapeForBatch(std::u16string_view text);
+
+// Whether "net" would take the text as one of its own switches ("/delete", "/persistent:yes")
+// or as the request to prompt for a password ("*"); quoting cannot keep a leading "/" from it, so
+// such a text is never handed to it, by the batch file or by the library.
+bool IsNetOption(std::u16string_view text);
 
 // The three lines: "net use T /delete", "net use T P /USER:U", "explorer T" (the last without a
-// line end); none when one of the texts cannot be carried.
-std::optional<std::string> OpenFolderBatch(std::string_view target, std::string_view user, std::string_view password);
+// line end), in the OEM code page; none when a text cannot be carried, is a "net" option, or
+// holds a character that has no exact form in the OEM code page.
+std::optional<std::string> OpenFolderBatch(const SystemText& text, std::u16string_view target, std::u16string_view user,
+                                           std::u16string_view password);
 
 }  // namespace pontiro

@@ -2,7 +2,6 @@
 
 #include "../../libs/cmdrunner/include/KvCmdRunnerProtocol.h"
 #include "os/Text.h"
-#include "peers/BatchText.h"
 
 namespace pontiro {
 
@@ -15,8 +14,7 @@ WindowHandle CommandRunnerLink::FindRunner() const {
   return m_ui.FindTopLevelWindow(kvcmd::kWindowClass, kvcmd::kWindowTitle);
 }
 
-bool CommandRunnerLink::RunViaCommandRunner(const std::string& target, const std::string& user,
-                                            const std::string& password) {
+bool CommandRunnerLink::RunViaCommandRunner(const std::string& target, const std::string& batch) {
   const std::u16string path = BatchPath();
   const WindowHandle runner = FindRunner();
   if (!runner) {
@@ -24,13 +22,8 @@ bool CommandRunnerLink::RunViaCommandRunner(const std::string& target, const std
     m_log.WriteDebugLog("Command runner not found: " + target + " not opened");
     return false;
   }
-  const std::optional<std::string> batch = OpenFolderBatch(target, user, password);
-  if (!batch) {
-    m_log.WriteDebugLog("Batch file refused: a text holds a control character");
-    return false;
-  }
   // A file that was not written is never named to the runner.
-  if (!m_files.WritePrivateText(path, *batch)) {
+  if (!m_files.WritePrivateText(path, batch)) {
     m_log.WriteDebugLog(std::string("Batch file not written: ") + kvcmd::kBatchName);
     return false;
   }

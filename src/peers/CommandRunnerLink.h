@@ -15,10 +15,11 @@ class CommandRunnerLink {
  public:
   CommandRunnerLink(FileSystem& files, UiPlatform& ui, DebugLog& log, std::u16string programFolder);
 
-  // Writes the batch file and has the runner run it; the send returns once the batch has ended,
-  // and the file goes then. Without a runner nothing would ever run it: it is not written (an
-  // old one is removed). False when nothing was handed over.
-  bool RunViaCommandRunner(const std::string& target, const std::string& user, const std::string& password);
+  // Writes the batch file (`batch`, finished in the OEM code page: `OpenFolderBatch`) and has the
+  // runner run it; the send returns once the batch has ended, and the file goes then. Without a
+  // runner nothing would ever run it: it is not written (an old one is removed). False when
+  // nothing was handed over. `target` only names the folder in the log.
+  bool RunViaCommandRunner(const std::string& target, const std::string& batch);
   // At exit: tells a running runner that the program ends, then deletes the batch file.
   void ProgramEnds();
 

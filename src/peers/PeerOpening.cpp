@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/SystemChecks.h"
 #include "os/Text.h"
+#include "peers/BatchText.h"
 #include "peers/CommandRunnerLink.h"
 #include "peers/NetUseDelete.h"
 #include "peers/PeerName.h"
@@ -49,14 +50,13 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
   bool open = true;
   bool typed = false;
   std::string target = "\\\\" + name + "\\" + AsciiNarrow(kSharedFolder);
-  std::string user;
-  std::string password;
+  std::u16string user;
+  std::u16string password;
 
   if (folderType != kFolderTypeSecure) {
     const ServiceAccount& service = m_program.frmMain().Incoming().Service();
-    // Read from the ANSI configuration file, so they have their exact ANSI form.
-    user = text.ToAnsi(service.user).value_or("");
-    password = text.ToAnsi(service.password).value_or("");
+    user = service.user;
+    password = service.password;
   } else {
     if (!marked) {
       TfrmAskAccount& dialog = m_program.frmAskAccount();
@@ -64,14 +64,37 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
       dialog.eUser.SetText("");
       dialog.ePass.SetText("");
       if (dialog.ShowModal() == ModalResult::Ok) {
-        user = dialog.eUser.Text() + kAccountSuffix;
-        password = dialog.ePass.Text();
+        // Typed in the ANSI code page: the library, the batch file and the own account all get
+        // the same characters.
+        user = text.FromAnsi(dialog.eUser.Text() + kAccountSuffix);
+        password = text.FromAnsi(dialog.ePass.Text());
         typed = true;
       } else {
         open = false;
       }
     }
     target = "\\\\" + name + "\\" + AsciiNarrow(kSecurFolder);
+  }
+
+  // Refused before anything is sent, so the library (XP) and the batch file (Vista) alike never
+  // hand "net" a switch or a text it would change.
+  LanguageLibrary& language = m_program.Language();
+  if (IsNetOption(user) || IsNetOption(password)) {
+    log.WriteDebugLog("Logon refused for " + target + ": a user name or password reads as an option of net");
+    Tell(language.TranslateText("A user name or password cannot begin with \"/\" or be \"*\"."));
+    return;
+  }
+  const bool viaRunner = open && IsVistaOrLater(m_program.Platform().system);
+  std::optional<std::string> batch;
+  if (viaRunner) {
+    batch = OpenFolderBatch(text, AsciiWide(target), user, password);
+    if (!batch) {
+      log.WriteDebugLog("Batch file refused for " + target + ": a text has no exact form in code page " +
+                        std::to_string(text.OemCodePage()) + " or holds a control character");
+      Tell(language.TranslateText("The user name or password holds a character that the command prompt of this "
+                                  "computer cannot take, so the folder was not opened."));
+      return;
+    }
   }
 
   if (marked) {
@@ -83,25 +106,27 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
     NetUseDelete(shell, name, AsciiNarrow(kSharedFolder));
     // The only time the three deletions get before the new logon.
     m_program.Platform().clock.Sleep(std::chrono::milliseconds(200));
-    const int32_t result = m_program.NetworkLibrary().NetUse(AsciiWide(target), text.FromAnsi(user), text.FromAnsi(password), 0);
-    log.WriteDebugLog("Logon is " + target + ": " + user);
+    const int32_t result = m_program.NetworkLibrary().NetUse(AsciiWide(target), user, password, 0);
+    log.WriteDebugLog("Logon is " + target + ": " + AnsiForDisplay(text, user));
     log.WriteDebugLog(std::string("Pass is: ") + kPasswordShown);
     log.WriteDebugLog("*** Open PC logon return: " + std::to_string(result));
     if (result == kLogonFailure && typed) {
-      LanguageLibrary& language = m_program.Language();
-      m_program.App().Messages().Show(FormatText(language.TranslateText("Failure to Login PC: %s."), {name}),
-                                      m_program.App().Title(), MessageIcon::None, MessageButtons::Ok);
+      Tell(FormatText(language.TranslateText("Failure to Login PC: %s."), {name}));
       open = false;
     }
   }
 
   if (!open) return;
-  if (IsVistaOrLater(m_program.Platform().system)) {
-    m_runner.RunViaCommandRunner(target, user, password);
+  if (viaRunner) {
+    m_runner.RunViaCommandRunner(target, *batch);
   } else {
     m_program.Platform().shell.Execute(m_owner, "", AsciiWide(target));
   }
   list.SetItemData(index, folderType | kLoggedOnMark);
+}
+
+void PeerOpening::Tell(const std::string& message) {
+  m_program.App().Messages().Show(message, m_program.App().Title(), MessageIcon::None, MessageButtons::Ok);
 }
 
 }  // namespace pontiro

@@ -3,6 +3,7 @@
 // account for each, the login dialog for a secure folder, a fresh logon, and the folder shown in
 // the explorer, directly on the XP family and through the command runner on the Vista family.
 #include <cstdint>
+#include <string>
 
 #include "ui/Control.h"
 #include "ui/ListBox.h"
@@ -25,6 +26,7 @@ class PeerOpening {
 
  private:
   void OpenPeer(ListBox& list, int index);
+  void Tell(const std::string& message);
 
   Program& m_program;
   CommandRunnerLink& m_runner;

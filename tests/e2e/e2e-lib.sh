@@ -332,6 +332,47 @@ host 192.168.123.5 name LOCKED-PC shares tnSecurFolder$ logon 1326
 host 192.168.123.6 name BARE-PC
 host 192.168.123.7 name BAD.NAME shares tnSharedFolder$'
 
+# e2e_list_peers REFRESH ITEMS [OPEN]: starts Pontiro, "Connect", then the button captioned REFRESH;
+# returns once the search has ended with the peer list's items ITEMS (one a line). Sets
+# `children` (the peer list's controls), `list` and `open` (the list box's and "Open"'s handles;
+# OPEN is the caption of "Open", "Open" by default).
+e2e_list_peers() {
+  e2e_start_pontiro -DEBUG
+  e2e_wait_ready
+  e2e_wait_tray_icons 1 10
+  e2e_step "Connect and Refresh: the peers are listed"
+  e2e_tray_menu_keys down return
+  e2e_wait_visible TfrmPCList 20 || e2e_fail "no peer list"
+  children=$(e2e_driver children "TfrmPCList|")
+  list=$(grep 'class="ListBox"' <<<"$children" | cut -d' ' -f1)
+  open=$(grep -F "text=\"${3:-Open}\"" <<<"$children" | cut -d' ' -f1)
+  local refresh items=$2
+  refresh=$(grep -F "text=\"$1\"" <<<"$children" | cut -d' ' -f1)
+  e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press $1:"$'\n'"$children"
+  # Without a cable's call times the search may come and go between two looks: wait for its result.
+  listed() { [ "$(e2e_driver lb-items "$list" | tr -d '\r')" = "$items" ] && ! e2e_visible TfrmSearch; }
+  wine_env_wait_for 30 listed || e2e_fail "list: $(e2e_driver lb-items "$list")"
+}
+
+# e2e_open_first_peer: after e2e_list_peers, a click on the first peer and "Open"; returns once
+# the login dialog is shown.
+e2e_open_first_peer() {
+  local lx ly
+  IFS=, read -r lx ly _ _ <<<"$(e2e_rect "$(grep "^$list " <<<"$children")")"
+  xdotool mousemove $((lx + 30)) $((ly + 7)) click 1
+  sleep 0.5
+  e2e_driver click "$open" >/dev/null || e2e_fail "cannot press Open"
+  e2e_wait_visible TfrmAskAccount 10 || e2e_fail "no login dialog:"$'\n'"$(e2e_driver list)"
+}
+
+# e2e_exit_from_peer_list: closes the peer list and ends the program with its close request.
+e2e_exit_from_peer_list() {
+  e2e_driver post "TfrmPCList|" 0x0010 0 0 >/dev/null
+  e2e_driver wait-window "$E2E_MAIN" 5000 >/dev/null || e2e_fail "the main window does not answer"
+  e2e_close_request 153
+  e2e_expect_exit "$E2E_PONTIRO_PID" 20
+}
+
 # e2e_summary_search LAB PICTURE REFRESH EXPECTED: one run of the program on the lab: "Connect",
 # the button captioned REFRESH, then the summary below "Open" must read EXPECTED (lines joined
 # by line ends) and the peer list is kept as PICTURE.png; the program then exits.
@@ -355,8 +396,5 @@ e2e_summary_search() {
   echo "$text"
   [ "$text" = "$4" ] || e2e_fail "the summary reads:"$'\n'"$text"$'\n'"expected:"$'\n'"$4"
   e2e_keep_window TfrmPCList "$2"
-  e2e_driver post "TfrmPCList|" 0x0010 0 0 >/dev/null
-  e2e_driver wait-window "$E2E_MAIN" 5000 >/dev/null || e2e_fail "the main window does not answer"
-  e2e_close_request 153
-  e2e_expect_exit "$E2E_PONTIRO_PID" 20
+  e2e_exit_from_peer_list
 }

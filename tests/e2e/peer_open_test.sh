@@ -20,28 +20,10 @@ wine_env_start "$E2E_WORK/fake-runner.out" "$E2E_DRIVER" fake-runner "$(e2e_winp
   "$(e2e_winpath "$requests")" 120
 e2e_driver wait-window "TfrmKvCmdRunner|KORVAT Command Runner - Real" 20000 >/dev/null || e2e_fail "no stand-in runner"
 
-e2e_start_pontiro -DEBUG
-e2e_wait_ready
-e2e_wait_tray_icons 1 10
-
-e2e_step "Connect and Refresh: the secure peer is listed"
-e2e_tray_menu_keys down return
-e2e_wait_visible TfrmPCList 20 || e2e_fail "no peer list"
-children=$(e2e_driver children "TfrmPCList|")
-list=$(grep 'class="ListBox"' <<<"$children" | cut -d' ' -f1)
-refresh=$(grep 'text="Refresh"' <<<"$children" | cut -d' ' -f1)
-open=$(grep 'text="Open"' <<<"$children" | cut -d' ' -f1)
-e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press Refresh"
-# Without a cable's call times the search may come and go between two looks: wait for its result.
-listed() { [ "$(e2e_driver lb-items "$list" | tr -d '\r')" = SECURE-PC ] && ! e2e_visible TfrmSearch; }
-wine_env_wait_for 30 listed || e2e_fail "list: $(e2e_driver lb-items "$list")"
+e2e_list_peers Refresh SECURE-PC
 
 e2e_step "a click on the peer and Open: the login dialog"
-IFS=, read -r lx ly _ _ <<<"$(e2e_rect "$(grep "^$list " <<<"$children")")"
-xdotool mousemove $((lx + 30)) $((ly + 7)) click 1
-sleep 0.5
-e2e_driver click "$open" >/dev/null || e2e_fail "cannot press Open"
-e2e_wait_visible TfrmAskAccount 10 || e2e_fail "no login dialog:"$'\n'"$(e2e_driver list)"
+e2e_open_first_peer
 line=$(e2e_driver list | grep 'visible=1 class="TfrmAskAccount"')
 IFS=, read -r x y w h <<<"$(e2e_rect "$line")"
 [ "$w" = 310 ] && [ "$h" = 177 ] || e2e_fail "unexpected size: $line"

@@ -56,6 +56,9 @@ constexpr const char* kProgramTexts[] = {
     "Open",
     "Refresh",
     "Failure to Login PC: %s.",
+    "A user name or password cannot begin with \"/\" or be \"*\".",
+    "The user name or password holds a character that the command prompt of this computer cannot take, so the "
+    "folder was not opened.",
     "No computer found.",
     "Computers found: %d.",
     "%s answered, but refused the logon: %s.",

@@ -2,6 +2,7 @@
 
 #include "peers/TfrmAskAccount.h"
 #include "peers/TfrmPCList.h"
+#include "sharing/TfrmUseAccount.h"
 #include "support/FakeCommandRunner.h"
 #include "support/FakeLanguageLibrary.h"
 #include "support/ProgramTest.h"
@@ -225,6 +226,104 @@ TEST_F(PeerOpeningTest, ANameThatIsNoPlainComputerNameIsPassedOver) {
   EXPECT_EQ(TagOf("PC-2\\x & calc"), 1u);
   EXPECT_EQ(TagOf(longName), 1u);
   EXPECT_EQ(TagOf("PC-3"), 1u | kMark);
+}
+
+// What is typed in the dialogs' ANSI code page reaches the library's logon, the own account and
+// the batch file as the same characters: the lab accepts the logon only with the exact account.
+TEST_F(PeerOpeningTest, TypedTextReachesTheLogonTheOwnAccountAndTheBatchAsTheSameCharacters) {
+  struct Case {
+    bool japanese;
+    std::string user;      // UTF-8
+    std::string password;  // UTF-8
+    std::string logon;     // the batch file's logon, in the console's code page (932, or 437 beside 1252)
+  };
+  for (const Case& c : {Case{true, "\u30E6\u30FC\u30B6\u30FC", "\u30D1\u30B9",
+                             "\x83\x70\x83\x58 /USER:\x83\x86\x81[\x83U\x81[_pn"},
+                        Case{false, "j\u00FCrgen", "p\u00E4ssw\u00F6rd", "p\x84ssw\x94rd /USER:j\x81rgen_pn"}}) {
+    if (c.japanese) {
+      machine.text.UseJapanese();
+    } else {
+      machine.text.UseWestern();
+    }
+    UseScenario("adapter 0 media on\nhost 192.168.123.3 answers name PC-2 shares tnSecurFolder$ account " + c.user +
+                "_pn " + c.password + "\n");
+    UseVista();
+    Start();
+    FakeCommandRunner runner(machine, process, kBatch);
+    const std::string typedUser = machine.text.ToAnsi(W(c.user)).value();
+    const std::string typedPassword = machine.text.ToAnsi(W(c.password)).value();
+
+    TfrmUseAccount& own = program().frmUseAccount();
+    own.cbPrivate.SetChecked(true);
+    own.eUser.SetText(typedUser);
+    own.ePass.SetText(typedPassword);
+    own.KvButtonTx3Click();
+    EXPECT_EQ(lab->LocalUsers(), (std::map<std::string, std::string>{{c.user + "_pn", c.password}}));
+
+    Fill({{"PC-2", 0}});
+    Open({{typedUser, typedPassword}});
+    EXPECT_EQ(NetUses().back(), "NetUse(\"\\\\PC-2\\tnSecurFolder$\", \"" + c.user + "_pn\", \"***\", 0) = 0");
+    ASSERT_EQ(runner.Requests().size(), 1u);
+    EXPECT_EQ(runner.Requests()[0].batch, "net use \\\\PC-2\\tnSecurFolder$ /delete\r\n"
+                                          "net use \\\\PC-2\\tnSecurFolder$ " + c.logon + "\r\n"
+                                          "explorer \\\\PC-2\\tnSecurFolder$");
+    EXPECT_EQ(TagOf("PC-2"), kMark);
+    Exit();
+  }
+}
+
+// A typed text that "net" would take as a switch or a prompt, or that the console's code page
+// cannot carry, is refused with a message before anything reaches the network: the library
+// (XP) and the batch file (Vista) behave alike. A text the console lacks still opens on XP,
+// where no batch file is made.
+TEST_F(PeerOpeningTest, ATypedTextNetCouldMisreadIsRefusedBeforeAnythingIsSent) {
+  FakeLanguageLibrary::Install(
+      process.libraries, machine.files, kFolder, std::nullopt,
+      {{"A user name or password cannot begin with \"/\" or be \"*\".", "option"},
+       {"The user name or password holds a character that the command prompt of this computer cannot take, so the "
+        "folder was not opened.",
+        "console"}});
+  UseScenario("adapter 0 media on\nhost 192.168.123.3 answers name PC-2 shares tnSecurFolder$\n");  // any account
+  struct Case {
+    bool vista;
+    std::string user;
+    std::string password;  // ANSI (1252)
+    std::optional<std::string> told;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {true, "bob", "/delete", "option"},
+           {false, "bob", "/delete", "option"},
+           {true, "bob", "/persistent:yes", "option"},
+           {false, "bob", "*", "option"},
+           {true, "bob", "*", "option"},
+           {true, "/delete", "pw", "option"},
+           {true, "bob", "\x80uro", "console"},  // the euro sign: in 1252, not in 437
+           {false, "bob", "\x80uro", std::nullopt},
+       }) {
+    process.system.version = c.vista ? OsVersion{6, 1, 7601, 0} : OsVersion{5, 1, 2600, 0};
+    Start();
+    FakeCommandRunner runner(machine, process, kBatch);
+    const size_t boxes = process.messageBoxes.Shown().size();
+    const size_t logons = NetUses().size();
+    const size_t runs = HiddenRuns().size();
+    Fill({{"PC-2", 0}});
+    Open({{c.user, c.password}});
+    const std::string what = c.user + " " + c.password + (c.vista ? " on Vista" : " on XP");
+    if (c.told) {
+      ASSERT_EQ(process.messageBoxes.Shown().size(), boxes + 1) << what;
+      EXPECT_EQ(process.messageBoxes.Shown().back().text, *c.told) << what;
+      EXPECT_EQ(NetUses().size(), logons) << what;
+      EXPECT_EQ(HiddenRuns().size(), runs) << what;
+      EXPECT_TRUE(runner.Requests().empty()) << what;
+      EXPECT_EQ(TagOf("PC-2"), 0u) << what;
+    } else {
+      EXPECT_EQ(process.messageBoxes.Shown().size(), boxes) << what;
+      EXPECT_EQ(NetUses().size(), logons + 1) << what;
+      EXPECT_EQ(TagOf("PC-2"), kMark) << what;
+    }
+    EXPECT_FALSE(machine.files.FileExists(kBatch)) << what;
+    Exit();
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "KvMultiLangApi.h"
 #include "WindowSpec.h"
+#include "os/Text.h"
 #include "peers/BatchText.h"
 
 namespace e2edriver {
@@ -43,7 +44,7 @@ const char* const kUsageText =
     "                                and the batch file as it lies then to OUT; ends after SECONDS\n"
     "  text WINDOW                   WM_GETTEXT as UTF-8\n"
     "  style WINDOW                  the window's style bits (GWL_STYLE) in hex\n"
-    "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (UTF-8); an edit box tells its parent EN_CHANGE\n"
+    "  set-text WINDOW TEXT          WM_SETTEXT with TEXT (any code page); an edit box tells its parent EN_CHANGE\n"
     "  lb-items WINDOW               every list-box item as UTF-8\n"
     "  click WINDOW                  BM_CLICK\n"
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
@@ -54,8 +55,8 @@ const char* const kUsageText =
     "                                is in the tray, waits SETTLE_MS and prints the time, its pid and working set\n"
     "copied as explorer.exe: a stand-in file explorer that appends its command line to\n"
     "                                explorer-calls.txt beside itself and keeps a window until closed\n"
-    "copied as netsh.exe: a stand-in that appends its command line to netsh-calls.txt beside\n"
-    "                                itself and ends\n";
+    "copied as netsh.exe, net.exe or calc.exe: a stand-in that appends its command line (UTF-8) to\n"
+    "                                netsh-calls.txt, net-calls.txt or calc-calls.txt beside itself and ends\n";
 
 long long Number(const char* text) { return std::strtoll(text, nullptr, 0); }
 
@@ -213,11 +214,11 @@ int Args(const char* file, int count, char** args) {
 int EscapeBatch(const std::string& folder) {
   std::string line = "e2e-driver.exe args escape-out.txt";
   for (const std::string& text : HardTexts()) {
-    const auto escaped = pontiro::EscapeForBatch(text);
+    const auto escaped = pontiro::EscapeForBatch(pontiro::AsciiWide(text));
     if (!escaped) return kFailed;
-    line += " " + *escaped;
+    line += " " + pontiro::AsciiNarrow(*escaped);
   }
-  line += " /USER:" + *pontiro::EscapeForBatch("bob smith&co_pn");
+  line += " /USER:" + pontiro::AsciiNarrow(*pontiro::EscapeForBatch(u"bob smith&co_pn"));
   std::ofstream out(folder + "\\or.bat", std::ios::binary);
   out << line << "\r\n";
   return out ? kDone : kFailed;
@@ -283,6 +284,16 @@ int FakeRunner(const char* batch, const char* out, DWORD seconds) {
   return kDone;
 }
 
+// The command line's argument INDEX as UTF-8: the C runtime's own arguments are in the ANSI code
+// page, which cannot hold every text (nor keep it whole: under code page 932 they are not UTF-8).
+std::string Utf8Argument(int index) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  const std::string argument = wide != nullptr && index < count ? Utf8(wide[index]) : std::string();
+  LocalFree(wide);
+  return argument;
+}
+
 // The file name the driver runs under: another than its own makes it a stand-in.
 std::string ProgramName() {
   char path[MAX_PATH] = {};
@@ -291,13 +302,13 @@ std::string ProgramName() {
   return length > 0 && length < MAX_PATH && name != nullptr ? name + 1 : "";
 }
 
-// A stand-in's record: its command line appended to CALLS beside itself.
-void RecordCall(const char* calls) {
+// A stand-in's record: its command line, as UTF-8, appended to CALLS beside itself.
+void RecordCall(const std::string& calls) {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string file = path;
   file.replace(file.rfind('\\') + 1, std::string::npos, calls);
-  std::ofstream(file, std::ios::binary | std::ios::app) << GetCommandLineA() << "\n";
+  std::ofstream(file, std::ios::binary | std::ios::app) << Utf8(GetCommandLineW()) << "\n";
 }
 
 LRESULT CALLBACK StandInExplorerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -536,10 +547,13 @@ int CodePages() {
 int Run(int argc, char** argv) {
   const std::string name = ProgramName();
   if (lstrcmpiA(name.c_str(), "explorer.exe") == 0) return StandInExplorer();
-  // Copied over the system's netsh.exe: the commands a program under test gave it.
-  if (lstrcmpiA(name.c_str(), "netsh.exe") == 0) {
-    RecordCall("netsh-calls.txt");
-    return kDone;
+  // Copied over the system's netsh.exe, or beside a batch file as net.exe or calc.exe: the
+  // commands a program under test gave it, or the proof that something ran that never should.
+  for (const char* standIn : {"netsh", "net", "calc"}) {
+    if (lstrcmpiA(name.c_str(), (std::string(standIn) + ".exe").c_str()) == 0) {
+      RecordCall(std::string(standIn) + "-calls.txt");
+      return kDone;
+    }
   }
   if (argc < 2) {
     std::fputs(kUsageText, stderr);
@@ -562,7 +576,7 @@ int Run(int argc, char** argv) {
   if (command == "fake-runner" && extra == 3) return FakeRunner(args[0], args[1], static_cast<DWORD>(Number(args[2])));
   if (command == "text" && extra == 1) return Text(args[0]);
   if (command == "style" && extra == 1) return Style(args[0]);
-  if (command == "set-text" && extra == 2) return SetText(args[0], args[1]);
+  if (command == "set-text" && extra == 2) return SetText(args[0], Utf8Argument(3).c_str());
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
   if (command == "click" && extra == 1) return Click(args[0]);
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);

@@ -141,7 +141,13 @@ void HeadlessControlHost::PressKey(int key) {
 }
 
 void HeadlessControlHost::Type(const std::string& text) {
-  for (char c : text) PressKey(static_cast<unsigned char>(c));
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      PressKey(static_cast<unsigned char>(c));
+    } else {
+      KeyPress(c);
+    }
+  }
 }
 
 Cursor HeadlessControlHost::CursorAt(int x, int y) const {

@@ -44,7 +44,9 @@ class HeadlessControlHost : public ControlHost {
   void MouseUp(int x, int y, MouseButton button = MouseButton::Left);
   // The keyboard goes to the focused control. PressKey sends down, the character (Space,
   // Enter, Backspace, printable keys) and up. Tab that the focused control leaves alone moves
-  // the focus in tab order, backwards while Shift is down. Type presses each character's key.
+  // the focus in tab order, backwards while Shift is down. Type presses each character's key;
+  // a byte above ASCII (an ANSI letter, or half of a double-byte one) arrives as a character
+  // alone, as an input method hands it to an ANSI window.
   void KeyDown(int key);
   void KeyPress(char key);
   void KeyUp(int key);

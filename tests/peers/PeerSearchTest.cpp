@@ -157,8 +157,8 @@ TEST_F(PeerSearchTest, ARemovalPassWaitsForTheLastOfItsNetRunsButNoLongerThanASe
     });
     Refresh();
     EXPECT_EQ(NetRuns().size(), runsBefore + 20);
-    const std::vector<milliseconds> pauses = c.pause.count() == 0 ? std::vector<milliseconds>{}
-                                                                  : std::vector<milliseconds>(6, c.pause);
+    const std::vector<milliseconds> pauses =
+        c.pause.count() == 0 ? std::vector<milliseconds>{} : std::vector<milliseconds>(6, c.pause);
     EXPECT_EQ(OwnPauses(), pauses);
     // However long "net" takes, the library sees the same calls in the same order.
     if (journal.empty()) journal = Calls();

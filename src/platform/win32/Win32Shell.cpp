@@ -70,7 +70,8 @@ class Win32ProgramGroup : public ProgramGroup {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     // One wait takes at most MAXIMUM_WAIT_OBJECTS handles; the later ones get what time is left.
     for (size_t first = 0; first < handles.size(); first += MAXIMUM_WAIT_OBJECTS) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       const DWORD count = static_cast<DWORD>(std::min<size_t>(handles.size() - first, MAXIMUM_WAIT_OBJECTS));
       const DWORD result = ::WaitForMultipleObjects(count, handles.data() + first, TRUE,
                                                     static_cast<DWORD>(std::max<int64_t>(left.count(), 0)));

@@ -1,12 +1,14 @@
 // The whole peer search, from "Refresh" to the filled list, against the lab network with the
 // call times of a direct cable (`option timings cable`), for 0, 1, 4 and 7 answering peers that
-// all offer the ordinary shared folder or all the secure one. Time on the cable is virtual: the
-// counters give the time the user waits (refresh_ms) and its two parts, the program's own pauses
-// (own_wait_ms: the 1000 ms after each logon-removal pass) and the library's calls
-// (library_ms); the benchmark's own time is what our code costs besides.
+// all offer the ordinary shared folder or all the secure one, with "net" runs that take
+// kNetRunMs (process start and one dropped connection) or hang. Time on the cable is virtual:
+// the counters give the time the user waits (refresh_ms) and its two parts, the program's own
+// waits (own_wait_ms: each logon-removal pass waits for its "net" runs, at most 1000 ms) and the
+// library's calls (library_ms); the benchmark's own time is what our code costs besides.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Program.h"
@@ -18,6 +20,9 @@
 
 namespace pontiro {
 namespace {
+
+constexpr int64_t kNetRunMs = 60;
+constexpr int64_t kNetHangs = -1;
 
 std::string Scenario(int peers, bool secure) {
   std::string text = "adapter 0 media on\noption timings cable\n";
@@ -31,8 +36,12 @@ std::string Scenario(int peers, bool secure) {
 void Sweep(benchmark::State& state) {
   const int peers = static_cast<int>(state.range(0));
   const bool secure = state.range(1) != 0;
+  const int64_t netMs = state.range(2);
   HeadlessMachine machine;
   HeadlessProcess process(machine);
+  process.shell.ScriptRunTimes([netMs](const HeadlessShell::HiddenRun&) {
+    return netMs == kNetHangs ? std::nullopt : std::optional(std::chrono::milliseconds(netMs));
+  });
   InstallWithLabLibrary(machine, process);
   machine.files.CreateDirectories(u"C:\\WINDOWS\\system32\\drivers\\etc");
   labnet::LabNetwork lab(
@@ -65,8 +74,8 @@ void Sweep(benchmark::State& state) {
 }
 
 BENCHMARK(Sweep)
-    ->ArgNames({"peers", "secure"})
-    ->ArgsProduct({{0, 1, 4, 7}, {0, 1}})
+    ->ArgNames({"peers", "secure", "net_ms"})
+    ->ArgsProduct({{0, 1, 4, 7}, {0, 1}, {kNetRunMs, kNetHangs}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

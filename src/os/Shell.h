@@ -1,6 +1,8 @@
 #pragma once
 // The shell: its folder browse dialog and its open action on files, folders and documents.
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,20 @@ enum class BrowseEvent { Initialized, SelectionChanged };
 using BrowseCallback = std::function<int(BrowseDialog& dialog, BrowseEvent event,
                                          const std::optional<std::u16string>& selectedPath)>;
 
+// Programs of the system started hidden through one group, so that they can be waited for
+// together. Letting the group go lets go of the programs too; they run on.
+class ProgramGroup {
+ public:
+  virtual ~ProgramGroup() = default;
+  // Starts one of the system's own programs ("net") from the system folder, never from the
+  // current folder or the search path, with its window hidden, and does not wait for it; false
+  // when it could not be started.
+  virtual bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) = 0;
+  // Waits until every program this group started has ended, but no longer than `limit`; true
+  // when they all ended in time.
+  virtual bool WaitForAll(std::chrono::milliseconds limit) = 0;
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -35,10 +51,8 @@ class Shell {
   // Carries out the verb ("" for the default action) on the file, window shown normally, no
   // parameters, no working folder; false when the shell refused.
   virtual bool Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) = 0;
-  // Starts one of the system's own programs ("net") from the system folder, never from the
-  // current folder or the search path, with its window hidden, and does not wait for it; false
-  // when it could not be started.
-  virtual bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) = 0;
+  // An empty group for programs that a caller may want to wait for.
+  virtual std::unique_ptr<ProgramGroup> NewProgramGroup() = 0;
 };
 
 }  // namespace pontiro

@@ -24,9 +24,13 @@ bool IsDottedAddress(const std::string& text) {
 
 }  // namespace
 
-void NetUseDelete(Shell& shell, const std::string& host, const std::string& share) {
+void NetUseDelete(ProgramGroup& group, const std::string& host, const std::string& share) {
   if (!host.empty() && !IsValidPeerName(host) && !IsDottedAddress(host)) return;
-  shell.RunSystemProgramHidden("net", "use \\\\" + host + "\\" + share + " /delete");
+  group.RunSystemProgramHidden("net", "use \\\\" + host + "\\" + share + " /delete");
+}
+
+void NetUseDelete(Shell& shell, const std::string& host, const std::string& share) {
+  NetUseDelete(*shell.NewProgramGroup(), host, share);
 }
 
 }  // namespace pontiro

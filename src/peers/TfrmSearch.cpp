@@ -221,10 +221,13 @@ void TfrmSearch::RemoveLogons(const std::string& address, const std::string& nam
   m_program.Log().WriteDebugLog("Remove logon information for TESSELNET_SECUR_FOLDER.");
   Shell& shell = m_program.Platform().shell;
   for (int pass = 0; pass < kRemovalPasses; ++pass) {
-    NetUseDelete(shell, address, kIpcShare);
-    NetUseDelete(shell, name, kSharedFolderName);
-    NetUseDelete(shell, name, kSecurFolderName);
-    m_program.Platform().clock.Sleep(std::chrono::milliseconds(kRemovalPauseMs));
+    // Each pass lets its "net" runs finish before the next pass or host; one that hangs holds
+    // the sweep no longer than the limit.
+    const std::unique_ptr<ProgramGroup> runs = shell.NewProgramGroup();
+    NetUseDelete(*runs, address, kIpcShare);
+    NetUseDelete(*runs, name, kSharedFolderName);
+    NetUseDelete(*runs, name, kSecurFolderName);
+    runs->WaitForAll(std::chrono::milliseconds(kRemovalWaitLimitMs));
   }
 }
 

@@ -8,6 +8,9 @@ source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
 e2e_three_peers_lab cable
+# Here a ping that finds nobody times out after a second, so that the search window stays up for
+# a few seconds whatever "net" takes: there is time to look.
+echo "option duration Ping 1 unanswered 1000" >>"$E2E_APP/KvNetlib.lab"
 journal=$E2E_APP/KvNetlib.journal
 hosts=$E2E_WORK/prefix/drive_c/windows/system32/drivers/etc/hosts
 
@@ -32,7 +35,7 @@ e2e_wait_visible TfrmSearch 10 || e2e_fail "no search window"
 line=$(e2e_driver list | grep 'visible=1 class="TfrmSearch"')
 IFS=, read -r x y w h <<<"$(e2e_rect "$line")"
 [ "$w" = 435 ] && [ "$h" = 79 ] || e2e_fail "unexpected size: $line"
-# The secure and the bare peer each cost three seconds of logon removal: there is time to look.
+# Amid the four silent hosts' time-outs.
 sleep 1.5
 shot="$E2E_ARTIFACTS/screen-search.png"
 wine_env_screenshot "$shot"

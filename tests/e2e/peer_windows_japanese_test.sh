@@ -7,6 +7,9 @@ source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
 e2e_three_peers_lab cable
+# Here a ping that finds nobody times out after a second, so that the search window stays up for
+# a few seconds whatever "net" takes: there is time to look.
+echo "option duration Ping 1 unanswered 1000" >>"$E2E_APP/KvNetlib.lab"
 e2e_japanese_font
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 
@@ -29,7 +32,7 @@ open=$(grep 'text="開く"' <<<"$children" | cut -d' ' -f1)
 e2e_step "Refresh: the search window"
 e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press Refresh"
 e2e_wait_visible TfrmSearch 10 || e2e_fail "no search window"
-# The secure and the bare peer each cost three seconds of logon removal: there is time to look.
+# Amid the four silent hosts' time-outs.
 sleep 1.5
 e2e_keep_window TfrmSearch search-window-japanese
 

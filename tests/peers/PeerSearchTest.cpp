@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "support/FakeLanguageLibrary.h"
 
@@ -106,7 +107,9 @@ TEST_F(PeerSearchTest, APeerOfferingBothSharesIsTakenAsASecureFolderPeer) {
   EXPECT_THAT(Calls("CheckNetUse"), ElementsAre(HasSubstr("tnSecurFolder$")));
 }
 
-TEST_F(PeerSearchTest, ASecureOrUnknownPeerGetsThreeRemovalPassesWithAPauseEach) {
+TEST_F(PeerSearchTest, ASecureOrUnknownPeerGetsThreeRemovalPassesEachWaitingForItsNetRuns) {
+  // Every "net" run takes 40 ms.
+  process.shell.ScriptRunTimes([](const HeadlessShell::HiddenRun&) { return std::chrono::milliseconds(40); });
   StartOn("adapter 0 media on\nhost 192.168.123.3 name SECURE shares tnSecurFolder$\n");
   Refresh();
   EXPECT_EQ(NetRuns(), (std::vector<std::string>{
@@ -117,7 +120,52 @@ TEST_F(PeerSearchTest, ASecureOrUnknownPeerGetsThreeRemovalPassesWithAPauseEach)
                            "use \\\\SECURE\\tnSecurFolder$ /delete",
                            "use \\\\192.168.123.3\\IPC$ /delete", "use \\\\SECURE\\tnSharedFolder$ /delete",
                            "use \\\\SECURE\\tnSecurFolder$ /delete"}));
-  EXPECT_EQ(OwnPauses(), (std::vector<std::chrono::milliseconds>(3, std::chrono::milliseconds(1000))));
+  // The deletion before the logon is not waited for; each pass is.
+  EXPECT_EQ(OwnPauses(), (std::vector<std::chrono::milliseconds>(3, std::chrono::milliseconds(40))));
+}
+
+TEST_F(PeerSearchTest, ARemovalPassWaitsForTheLastOfItsNetRunsButNoLongerThanASecond) {
+  using std::chrono::milliseconds;
+  using Times = std::optional<milliseconds>;
+  const struct {
+    const char* what;
+    Times ipc, shared, secure;  // the run times of the pass's three runs (none: it hangs)
+    milliseconds pause;
+  } cases[] = {
+      {"all end at once", milliseconds(0), milliseconds(0), milliseconds(0), milliseconds(0)},
+      {"the first is the slowest", milliseconds(300), milliseconds(10), milliseconds(20), milliseconds(300)},
+      {"the last is the slowest", milliseconds(10), milliseconds(20), milliseconds(999), milliseconds(999)},
+      {"one ends just in time", milliseconds(1000), milliseconds(5), milliseconds(5), milliseconds(1000)},
+      {"one is too slow", milliseconds(5), milliseconds(1500), milliseconds(5), milliseconds(1000)},
+      {"one hangs", milliseconds(5), std::nullopt, milliseconds(5), milliseconds(1000)},
+      {"all hang", std::nullopt, std::nullopt, std::nullopt, milliseconds(1000)},
+  };
+  std::vector<std::string> journal;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Exit();
+    // A secure peer and one that offers nothing: three passes each.
+    StartOn("adapter 0 media on\nhost 192.168.123.3 name SECURE shares tnSecurFolder$\nhost 192.168.123.5 name BARE\n"
+            "option timings cable\n");
+    const size_t runsBefore = NetRuns().size();
+    process.shell.ScriptRunTimes([&c, runsBefore, this](const HeadlessShell::HiddenRun& run) -> Times {
+      // Each host's runs: the deletion before its logon, then three passes of three. The first
+      // may hang: nothing waits for it.
+      if ((NetRuns().size() - runsBefore - 1) % 10 == 0) return std::nullopt;
+      if (run.parameters.find("IPC$") != std::string::npos) return c.ipc;
+      return run.parameters.find("tnSharedFolder$") != std::string::npos ? c.shared : c.secure;
+    });
+    Refresh();
+    EXPECT_EQ(NetRuns().size(), runsBefore + 20);
+    const std::vector<milliseconds> pauses =
+        c.pause.count() == 0 ? std::vector<milliseconds>{} : std::vector<milliseconds>(6, c.pause);
+    EXPECT_EQ(OwnPauses(), pauses);
+    // However long "net" takes, the library sees the same calls in the same order.
+    if (journal.empty()) journal = Calls();
+    EXPECT_EQ(Calls(), journal);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"BARE:0", "SECURE:0"}));
+    process.shell.ScriptRunTimes(nullptr);
+  }
 }
 
 TEST_F(PeerSearchTest, AFailedLogonLeavesThePeerOutEntirely) {

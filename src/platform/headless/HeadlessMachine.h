@@ -41,6 +41,7 @@ class HeadlessProcess {
   explicit HeadlessProcess(HeadlessMachine& machine)
       : libraries(machine.files),
         ui(machine.clock, machine.registeredMessages),
+        shell(machine.clock),
         services{machine.files,    machine.profiles, machine.clock,      system, machine.mutexes,
                  libraries,        messageBoxes,     machine.notifyArea, ui,
                  shell,            controlHosts,     skinArt,            secrets,

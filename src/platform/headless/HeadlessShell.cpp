@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessShell.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace pontiro {
@@ -16,6 +18,34 @@ class ScriptedDialog : public BrowseDialog {
 };
 
 }  // namespace
+
+// Its programs' ends on the virtual clock; a wait moves the clock to the last end or the limit.
+class HeadlessShell::Group : public ProgramGroup {
+ public:
+  explicit Group(HeadlessShell& shell) : m_shell(shell) {}
+
+  bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override {
+    const HiddenRun& run = m_shell.m_hiddenRuns.emplace_back(HiddenRun{program, parameters});
+    const auto time = m_shell.m_runTimes ? m_shell.m_runTimes(run) : std::chrono::milliseconds(0);
+    m_ends.push_back(time ? std::optional<int64_t>(m_shell.m_clock.NowMs() + time->count()) : std::nullopt);
+    return true;
+  }
+
+  bool WaitForAll(std::chrono::milliseconds limit) override {
+    const int64_t now = m_shell.m_clock.NowMs();
+    int64_t last = now;
+    for (const std::optional<int64_t>& end : m_ends) last = std::max(last, end.value_or(INT64_MAX));
+    const int64_t wait = std::min(last - now, static_cast<int64_t>(limit.count()));
+    if (wait > 0) m_shell.m_clock.Sleep(std::chrono::milliseconds(wait));
+    return last - now <= limit.count();
+  }
+
+ private:
+  HeadlessShell& m_shell;
+  std::vector<std::optional<int64_t>> m_ends;
+};
+
+std::unique_ptr<ProgramGroup> HeadlessShell::NewProgramGroup() { return std::make_unique<Group>(*this); }
 
 std::u16string HeadlessShell::BrowseForFolder(WindowHandle owner, const std::string& title,
                                            const BrowseCallback& callback) {

@@ -1,16 +1,22 @@
 #pragma once
 // The shell in memory: a browse dialog that a test scripts (the selections the user moves
-// through and the item finally chosen) and a record of every open action.
+// through and the item finally chosen), a record of every open action and of every hidden
+// program, which ends in virtual time when the test says.
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "os/Shell.h"
+#include "platform/headless/HeadlessClock.h"
 
 namespace pontiro {
 
 class HeadlessShell : public Shell {
  public:
+  explicit HeadlessShell(HeadlessClock& clock) : m_clock(clock) {}
+
   struct Browse {
     WindowHandle owner = 0;
     std::string title;
@@ -25,10 +31,7 @@ class HeadlessShell : public Shell {
 
   std::u16string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
   bool Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) override;
-  bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override {
-    m_hiddenRuns.push_back({program, parameters});
-    return true;
-  }
+  std::unique_ptr<ProgramGroup> NewProgramGroup() override;
 
   // The next browse dialog moves through these items (none: an item without a file-system
   // path) and ends with `chosen` ("" cancels; an item without a path gives "" as well).
@@ -43,8 +46,16 @@ class HeadlessShell : public Shell {
     bool operator==(const HiddenRun&) const = default;
   };
   const std::vector<HiddenRun>& HiddenRuns() const { return m_hiddenRuns; }
+  // How long each hidden program started from now on runs (none: it never ends); by default
+  // every one ends at once.
+  using RunTimes = std::function<std::optional<std::chrono::milliseconds>(const HiddenRun& run)>;
+  void ScriptRunTimes(RunTimes times) { m_runTimes = std::move(times); }
 
  private:
+  class Group;
+
+  HeadlessClock& m_clock;
+  RunTimes m_runTimes;
   std::vector<std::optional<std::u16string>> m_selections;
   std::u16string m_chosen;
   std::function<void()> m_whileBrowsing;

@@ -8,7 +8,7 @@ class Win32Shell final : public Shell {
  public:
   std::u16string BrowseForFolder(WindowHandle owner, const std::string& title, const BrowseCallback& callback) override;
   bool Execute(WindowHandle owner, const std::string& verb, const std::u16string& file) override;
-  bool RunSystemProgramHidden(const std::string& program, const std::string& parameters) override;
+  std::unique_ptr<ProgramGroup> NewProgramGroup() override;
 };
 
 }  // namespace pontiro

@@ -56,6 +56,8 @@ constexpr const char* kProgramTexts[] = {
     "Open",
     "Refresh",
     "Failure to Login PC: %s.",
+    "The command runner did not finish opening %s in time.",
+    "%s was not opened: the command runner's user could not be determined.",
     "No computer found.",
     "Computers found: %d.",
     "%s answered, but refused the logon: %s.",

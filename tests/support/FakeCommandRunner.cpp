@@ -14,41 +14,53 @@ FakeCommandRunner::FakeCommandRunner(HeadlessMachine& machine, HeadlessProcess& 
 
 FakeCommandRunner::FakeCommandRunner(HeadlessMachine& machine, HeadlessProcess& process, std::u16string programFolder,
                                      WindowOwner owner)
-    : m_machine(machine), m_process(process), m_batchPath(programFolder + AsciiWide(kvcmd::kBatchName)) {
+    : m_process(process) {
   m_window = process.ui.AddForeignWindow(
       kvcmd::kWindowClass, kvcmd::kWindowTitle,
-      [this](uint32_t msg, uintptr_t wParam, intptr_t lParam) { return Handle(msg, wParam, lParam); },
+      [&files = machine.files, batchPath = programFolder + AsciiWide(kvcmd::kBatchName), state = m_state](
+          uint32_t msg, uintptr_t wParam, intptr_t lParam) { return Handle(files, batchPath, *state, msg, wParam, lParam); },
       std::move(owner));
 }
 
 FakeCommandRunner::~FakeCommandRunner() { m_process.ui.RemoveForeignWindow(m_window); }
 
-std::optional<intptr_t> FakeCommandRunner::Handle(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+std::optional<intptr_t> FakeCommandRunner::Handle(HeadlessFileSystem& files, const std::u16string& batchPath,
+                                                  State& state, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   if (msg != kvcmd::kMessage || wParam != kvcmd::kMessageKey) return 0;
-  std::unique_lock lock(m_mutex);
-  m_requests.push_back({lParam, m_machine.files.ReadFile(m_batchPath), m_machine.files.IsPrivate(m_batchPath),
-                        m_machine.files.PrivateReaders(m_batchPath)});
-  m_changed.notify_all();
+  std::unique_lock lock(state.mutex);
+  state.requests.push_back(
+      {lParam, files.ReadFile(batchPath), files.IsPrivate(batchPath), files.PrivateReaders(batchPath)});
+  state.changed.notify_all();
   if (lParam != kvcmd::kRunBatch) return 0;
-  if (m_paused) m_changed.wait(lock, [this] { return m_released; });
-  if (m_hold) return std::nullopt;
+  if (state.paused) state.changed.wait(lock, [&] { return state.released; });
+  if (state.hold) return std::nullopt;
   return 0;
 }
 
+void FakeCommandRunner::HoldAnswers(bool hold) {
+  std::lock_guard lock(m_state->mutex);
+  m_state->hold = hold;
+}
+
+void FakeCommandRunner::Pause() {
+  std::lock_guard lock(m_state->mutex);
+  m_state->paused = true;
+}
+
 void FakeCommandRunner::WaitForRequest(size_t count) {
-  std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [&] { return m_requests.size() >= count; });
+  std::unique_lock lock(m_state->mutex);
+  m_state->changed.wait(lock, [&] { return m_state->requests.size() >= count; });
 }
 
 void FakeCommandRunner::Release() {
-  std::lock_guard lock(m_mutex);
-  m_released = true;
-  m_changed.notify_all();
+  std::lock_guard lock(m_state->mutex);
+  m_state->released = true;
+  m_state->changed.notify_all();
 }
 
 std::vector<FakeCommandRunner::Request> FakeCommandRunner::Requests() const {
-  std::lock_guard lock(m_mutex);
-  return m_requests;
+  std::lock_guard lock(m_state->mutex);
+  return m_state->requests;
 }
 
 }  // namespace pontiro

@@ -5,7 +5,7 @@
 // runner would, while the sender waits. It can hold its answers, as a runner whose batch does
 // not end, and a test can keep it inside a request until the test lets it go.
 #include <condition_variable>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,27 +34,31 @@ class FakeCommandRunner {
   ~FakeCommandRunner();
 
   // Held answers: a run request gets none, as if its batch never ended.
-  void HoldAnswers(bool hold) { m_hold = hold; }
+  void HoldAnswers(bool hold);
   // Run requests wait inside the runner until Release; WaitForRequest waits until one is inside.
-  void Pause() { m_paused = true; }
+  void Pause();
   void WaitForRequest(size_t count);
   void Release();
 
   std::vector<Request> Requests() const;
 
  private:
-  std::optional<intptr_t> Handle(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+  // What the window's procedure uses: it lives as long as a send that is still inside it, which
+  // may outlast the stand-in when the program has stopped waiting for it.
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool hold = false;
+    bool paused = false;
+    bool released = false;
+    std::vector<Request> requests;
+  };
+  static std::optional<intptr_t> Handle(HeadlessFileSystem& files, const std::u16string& batchPath, State& state,
+                                        uint32_t msg, uintptr_t wParam, intptr_t lParam);
 
-  HeadlessMachine& m_machine;
   HeadlessProcess& m_process;
-  std::u16string m_batchPath;
   WindowHandle m_window = 0;
-  bool m_hold = false;
-  bool m_paused = false;
-  mutable std::mutex m_mutex;
-  std::condition_variable m_changed;
-  bool m_released = false;
-  std::vector<Request> m_requests;
+  const std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 }  // namespace pontiro

@@ -279,6 +279,23 @@ LAB
   return 0
 }
 
+# e2e_search_peers ITEMS: "Connect" in the tray menu and "Refresh" in the peer list, until the list
+# holds ITEMS (one a line) and the search window is gone. Sets E2E_PEER_LIST and E2E_PEER_OPEN
+# (the list box and "Open") and E2E_PEER_CHILDREN (the peer list's children).
+e2e_search_peers() {
+  local items=$1 refresh
+  e2e_tray_menu_keys down return
+  e2e_wait_visible TfrmPCList 20 || e2e_fail "no peer list"
+  E2E_PEER_CHILDREN=$(e2e_driver children "TfrmPCList|")
+  E2E_PEER_LIST=$(grep 'class="ListBox"' <<<"$E2E_PEER_CHILDREN" | cut -d' ' -f1)
+  refresh=$(grep 'text="Refresh"' <<<"$E2E_PEER_CHILDREN" | cut -d' ' -f1)
+  E2E_PEER_OPEN=$(grep 'text="Open"' <<<"$E2E_PEER_CHILDREN" | cut -d' ' -f1)
+  e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press Refresh"
+  # Without a cable's call times the search may come and go between two looks: wait for its result.
+  e2e_listed() { [ "$(e2e_driver lb-items "$E2E_PEER_LIST" | tr -d '\r')" = "$items" ] && ! e2e_visible TfrmSearch; }
+  wine_env_wait_for 30 e2e_listed || e2e_fail "list: $(e2e_driver lb-items "$E2E_PEER_LIST")"
+}
+
 # e2e_use_locale LOCALE CODE_PAGES: the programs of this world run in the Unix locale (Wine takes
 # its code pages and the charset of Unix file names from it; a locale the system lacks is
 # compiled here) and must see CODE_PAGES ("ansi=932 oem=932").

@@ -27,16 +27,8 @@ e2e_wait_ready
 e2e_wait_tray_icons 1 10
 
 e2e_step "Connect and Refresh: the secure peer is listed"
-e2e_tray_menu_keys down return
-e2e_wait_visible TfrmPCList 20 || e2e_fail "no peer list"
-children=$(e2e_driver children "TfrmPCList|")
-list=$(grep 'class="ListBox"' <<<"$children" | cut -d' ' -f1)
-refresh=$(grep 'text="Refresh"' <<<"$children" | cut -d' ' -f1)
-open=$(grep 'text="Open"' <<<"$children" | cut -d' ' -f1)
-e2e_driver click "$refresh" >/dev/null || e2e_fail "cannot press Refresh"
-# Without a cable's call times the search may come and go between two looks: wait for its result.
-listed() { [ "$(e2e_driver lb-items "$list" | tr -d '\r')" = SECURE-PC ] && ! e2e_visible TfrmSearch; }
-wine_env_wait_for 30 listed || e2e_fail "list: $(e2e_driver lb-items "$list")"
+e2e_search_peers SECURE-PC
+children=$E2E_PEER_CHILDREN list=$E2E_PEER_LIST open=$E2E_PEER_OPEN
 
 e2e_step "a click on the peer and Open: the login dialog"
 IFS=, read -r lx ly _ _ <<<"$(e2e_rect "$(grep "^$list " <<<"$children")")"

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "os/SecurityId.h"
+
 namespace pontiro {
 
 // The system's file attribute bits.
@@ -62,9 +64,11 @@ class FileSystem {
   // side file is gone. A missing file is created.
   virtual bool ReplaceContents(const std::u16string& path, std::string_view bytes) = 0;
   // Creates or truncates the file and writes the text in text mode ("w+": line feeds become
-  // CR LF), with rights for the current user alone, so no other account can read what it holds
-  // (a replaced file gets those rights too). False when the file cannot be written.
-  virtual bool WritePrivateText(const std::u16string& path, std::string_view text) = 0;
+  // CR LF), with rights for the current user and read access for the `readers` alone, so no
+  // other account can read what it holds (a replaced file gets those rights too). False when
+  // the file cannot be written.
+  virtual bool WritePrivateText(const std::u16string& path, std::string_view text,
+                                const std::vector<SecurityId>& readers) = 0;
   virtual bool DeleteFile(const std::u16string& path) = 0;
   // The entries matching a pattern such as "C:\in\*.*", in the order the system lists them,
   // "." and ".." included where the system gives them; none when the folder cannot be listed.

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace pontiro {
+#include "os/SecurityId.h"
 
-// A security identifier: authority and sub-authorities ("S-1-5-32-544" is {5, {32, 544}}).
-struct SecurityId {
-  uint64_t authority = 0;
-  std::vector<uint32_t> subAuthorities;
-  bool operator==(const SecurityId&) const = default;
-};
+namespace pontiro {
 
 struct OsVersion {
   uint32_t major = 0;

@@ -1,5 +1,6 @@
 #include "os/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pontiro {
@@ -67,6 +68,18 @@ std::string EscapedForLog(std::u16string_view text) {
   }
   if (text.size() > kShown) shown += "... (" + std::to_string(text.size()) + " characters)";
   return shown;
+}
+
+char16_t FoldNameCase(char16_t c) {
+  const bool latin1 = c >= 0xE0 && c <= 0xFE && c != 0xF7;
+  const bool fullWidth = c >= 0xFF41 && c <= 0xFF5A;
+  return (c >= u'a' && c <= u'z') || latin1 || fullWidth ? static_cast<char16_t>(c - 0x20) : c;
+}
+
+bool SamePath(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+           return FoldNameCase(x) == FoldNameCase(y);
+         });
 }
 
 }  // namespace pontiro

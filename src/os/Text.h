@@ -23,5 +23,10 @@ std::string AsciiNarrow(std::u16string_view ascii);
 // character (the backslash too) as \uXXXX, so that it can neither forge log lines nor hide;
 // cut after 64 characters.
 std::string EscapedForLog(std::u16string_view text);
+// A letter of a file name in upper case, as the file system compares names (ASCII, Latin-1 and
+// full-width letters).
+char16_t FoldNameCase(char16_t c);
+// Whether two paths name the same file as the file system compares them, letter case aside.
+bool SamePath(std::u16string_view a, std::u16string_view b);
 
 }  // namespace pontiro

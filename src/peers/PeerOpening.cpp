@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/SystemChecks.h"
 #include "os/Text.h"
+#include "os/Wipe.h"
 #include "peers/BatchText.h"
 #include "peers/CommandRunnerLink.h"
 #include "peers/NetUseDelete.h"
@@ -119,6 +120,7 @@ void PeerOpening::OpenPeer(ListBox& list, int index) {
   if (!open) return;
   if (viaRunner) {
     m_runner.RunViaCommandRunner(target, *batch);
+    Wipe(*batch);  // it holds the password; the link keeps its own copy only until it is written
   } else {
     m_program.Platform().shell.Execute(m_owner, "", AsciiWide(target));
   }

@@ -19,7 +19,8 @@ TfrmPCList::TfrmPCList(Program& program)
       m_frame(m_root, SkinFramePictures(program.Platform().skinArt), kClientWidth, kClientHeight,
               Rect{8, 32, kClientWidth - 8, kClientHeight - 8}),
       m_program(program),
-      m_runner(program.Platform().files, program.Platform().ui, program.Log(), program.ProgramFolder()) {
+      m_runner(program.Platform().files, program.Platform().ui, program.Log(), program.Config(), program.ProgramFolder(),
+               [this](const std::string& target, CommandRunnerLink::Failure failure) { RunnerFailed(target, failure); }) {
   Layout();
   Guarded([this] { FormCreate(); });
   m_host = program.Platform().controlHosts.Attach(m_root, Handle(),
@@ -33,6 +34,14 @@ TfrmPCList::~TfrmPCList() {
 
 // The runner hears that the program ends; the batch file goes whatever it holds.
 void TfrmPCList::FormDestroy() { m_runner.ProgramEnds(); }
+
+void TfrmPCList::RunnerFailed(const std::string& target, CommandRunnerLink::Failure failure) {
+  const char* text = failure == CommandRunnerLink::Failure::NoAnswer
+                         ? "The command runner did not finish opening %s in time."
+                         : "%s was not opened: the command runner's user could not be determined.";
+  m_program.App().Messages().Show(FormatText(m_program.Language().TranslateText(text), {target}),
+                                  m_program.App().Title(), MessageIcon::Warning, MessageButtons::Ok);
+}
 
 void TfrmPCList::Layout() {
   Font font;  // Arial, height -12

@@ -1,7 +1,7 @@
 #pragma once
 // The peer list: the computer names the last search found, each item tagged with its folder
 // type. "Refresh" empties the list and runs a new search; a click that leaves a current item
-// makes "Open" available. Below "Open" a summary says why a search found whom it found. At exit it tells the command runner that the program ends.
+// makes "Open" available. Below "Open" a summary says why a search found whom it found. At exit it tells the command runner that the program ends; a hand-over to the runner that fails is shown to the user.
 #include <memory>
 
 #include "peers/CommandRunnerLink.h"
@@ -54,6 +54,8 @@ class TfrmPCList : public Form {
  private:
   void FormCreate();
   void FormDestroy();
+  // Tells the user why a folder handed to the command runner did not open.
+  void RunnerFailed(const std::string& target, CommandRunnerLink::Failure failure);
   void Layout();
 
   Program& m_program;

@@ -1,10 +1,15 @@
 #pragma once
 // The port through which forms, timers and menus reach the windowing system. Everything here is
-// called on the user-interface thread, except Post, IsUiThread and Quit.
+// called on the user-interface thread, except Post, IsUiThread, Quit, SendMessageTimeout and
+// OwnerOfWindow.
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "os/SecurityId.h"
 
 #include "ui/Font.h"
 #include "ui/Geometry.h"
@@ -55,6 +60,12 @@ struct MenuEntry {
   std::vector<MenuEntry> children;
 };
 
+// Who runs a window.
+struct WindowOwner {
+  std::u16string image;            // the executable's full path in its long form; "" when unknown
+  std::optional<SecurityId> user;  // the user of the process's token; none when it cannot be read
+};
+
 class UiPlatform {
  public:
   virtual ~UiPlatform() = default;
@@ -62,6 +73,12 @@ class UiPlatform {
   virtual std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) = 0;
   // Sends and waits until the window (of this or another program) has handled the message.
   virtual intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) = 0;
+  // Sends and waits at most `limit` for the window (of another program) to handle the message;
+  // none when the limit passed, the receiver hangs, or the window is gone.
+  virtual std::optional<intptr_t> SendMessageTimeout(WindowHandle window, uint32_t msg, uintptr_t wParam,
+                                                     intptr_t lParam, std::chrono::milliseconds limit) = 0;
+  // The process behind a window: its executable and the user its token runs as.
+  virtual WindowOwner OwnerOfWindow(WindowHandle window) const = 0;
   // The top-level window of any program whose class name and title both match exactly; 0 if none.
   virtual WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const = 0;
   virtual void SetForegroundWindow(WindowHandle window) = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -19,6 +21,13 @@ struct FakeSession {
   };
   std::vector<Run> runs;
   int exitCode = 0;
+  // Where private copies go, and whether one can be made.
+  std::wstring temporaryFolder = L"C:\\Users\\bob & co\\AppData\\Local\\Temp\\";
+  bool copiesFail = false;
+  int copies = 0;
+  std::map<std::wstring, std::wstring> copiedFrom;  // copy -> original, while the copy exists
+  // Runs while the batch runs: the program deleting its batch file, say.
+  std::function<void()> duringRun;
 };
 
 class FakeSystem : public RunnerSystem {
@@ -33,8 +42,20 @@ class FakeSystem : public RunnerSystem {
     return true;
   }
   bool FileExists(const std::wstring& path) override { return m_session.files.contains(path); }
+  std::optional<std::wstring> MakePrivateCopy(const std::wstring& path) override {
+    if (m_session.copiesFail || !m_session.files.contains(path)) return std::nullopt;
+    const std::wstring copy = m_session.temporaryFolder + L"copy" + std::to_wstring(++m_session.copies) + L".bat";
+    m_session.files.insert(copy);
+    m_session.copiedFrom[copy] = path;
+    return copy;
+  }
+  void DeleteFile(const std::wstring& path) override {
+    m_session.files.erase(path);
+    m_session.copiedFrom.erase(path);
+  }
   int RunAndWait(const std::wstring& commandLine, const std::wstring& folder) override {
     m_session.runs.push_back({commandLine, folder});
+    if (m_session.duringRun) m_session.duringRun();
     return m_session.exitCode;
   }
 
@@ -65,31 +86,65 @@ TEST(CommandRunnerTest, OnlyTheAgreedMessageWithItsKeyIsARequest) {
   }
 }
 
-TEST(CommandRunnerTest, TheBatchRunsFromItsFolderWithoutThePathOnTheCommandLine) {
+TEST(CommandRunnerTest, TheCopysPathIsQuotedForTheInterpreterAndOneItWouldExpandIsRefused) {
   EXPECT_EQ(FolderOf(L"C:\\Program Files\\Pontiro\\KvCmdRunner.exe"), L"C:\\Program Files\\Pontiro\\");
   EXPECT_EQ(FolderOf(L"KvCmdRunner.exe"), L"");
-  EXPECT_EQ(BatchCommandLine(kCmd), L"\"C:\\Windows\\system32\\cmd.exe\" /d /v:off /c .\\or.bat");
+  struct Case {
+    const wchar_t* batch;
+    std::optional<std::wstring> line;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"C:\\Users\\bob\\Temp\\k.bat", L"\"C:\\Windows\\system32\\cmd.exe\" /d /v:off /c \"\"C:\\Users\\bob\\Temp\\k.bat\"\""},
+           {L"C:\\Users\\a&b (x)^!\\k.bat", L"\"C:\\Windows\\system32\\cmd.exe\" /d /v:off /c \"\"C:\\Users\\a&b (x)^!\\k.bat\"\""},
+           {L"C:\\Users\\50%PATH%\\k.bat", std::nullopt},
+           {L"C:\\Users\\\"\\k.bat", std::nullopt},
+       }) {
+    EXPECT_EQ(BatchCommandLine(kCmd, c.batch), c.line) << c.batch;
+  }
+}
 
+TEST(CommandRunnerTest, TheRunnerRunsAPrivateCopyFromItsFolderAndTheCopyGoesWhateverTheOutcome) {
   FakeSession session;
   FakeSystem system(session);
   CommandRunner runner(system, kFolder, kCmd);
   ASSERT_TRUE(runner.Start());
+  const std::wstring batch = std::wstring(kFolder) + L"or.bat";
   bool handled = false;
   // No batch file: nothing runs.
   EXPECT_EQ(runner.HandleMessage(kMessage, kMessageKey, kRunBatch, handled), CommandRunner::kNoBatch);
   EXPECT_TRUE(handled);
   EXPECT_TRUE(session.runs.empty());
 
-  session.files.insert(std::wstring(kFolder) + L"or.bat");
+  session.files.insert(batch);
   session.exitCode = 2;
+  // The program deletes its batch file while the batch runs (its wait ran out): the copy runs on.
+  session.duringRun = [&] {
+    session.files.erase(batch);
+    EXPECT_EQ(session.copiedFrom.size(), 1u);
+  };
   EXPECT_EQ(runner.HandleMessage(kMessage, kMessageKey, kRunBatch, handled), CommandRunner::kDone);
   ASSERT_EQ(session.runs.size(), 1u);
-  EXPECT_EQ(session.runs[0].commandLine, BatchCommandLine(kCmd));
-  EXPECT_EQ(session.runs[0].folder, kFolder);  // the odd folder name never reaches the interpreter
+  const std::wstring copy = session.temporaryFolder + L"copy1.bat";
+  EXPECT_EQ(session.runs[0].commandLine, BatchCommandLine(kCmd, copy));
+  EXPECT_EQ(session.runs[0].folder, kFolder);  // the batch's commands are looked for beside the runner
   EXPECT_EQ(runner.LastExitCode(), 2);
+  EXPECT_TRUE(session.copiedFrom.empty());  // the copy is gone when the answer comes
+  session.duringRun = nullptr;
 
+  session.files.insert(batch);
   session.exitCode = -1;  // could not be started
   EXPECT_EQ(runner.HandleMessage(kMessage, kMessageKey, kRunBatch, handled), CommandRunner::kFailed);
+  EXPECT_TRUE(session.copiedFrom.empty());
+
+  // No private copy, or one at a path the interpreter would expand: nothing runs.
+  session.copiesFail = true;
+  EXPECT_EQ(runner.HandleMessage(kMessage, kMessageKey, kRunBatch, handled), CommandRunner::kFailed);
+  session.copiesFail = false;
+  session.temporaryFolder = L"C:\\Users\\100%\\Temp\\";
+  EXPECT_EQ(runner.HandleMessage(kMessage, kMessageKey, kRunBatch, handled), CommandRunner::kFailed);
+  EXPECT_TRUE(session.copiedFrom.empty());
+  EXPECT_EQ(session.runs.size(), 2u);
+  session.temporaryFolder = L"C:\\Temp\\";
 
   // The program ends: the runner forgets its last result, runs nothing and goes on.
   EXPECT_EQ(runner.HandleMessage(kMessage, kMessageKey, kProgramEnds, handled), CommandRunner::kDone);

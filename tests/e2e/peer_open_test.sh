@@ -4,7 +4,8 @@
 # made with "_pn" added, the batch file handed to the command runner carries the password
 # escaped for the command interpreter and lies on disk only while the runner holds the request,
 # the debug log shows no password, and at exit the runner hears that the program ends. A window
-# of the driver stands in for the runner, so that no explorer window opens.
+# of the driver stands in for the runner, so that no explorer window opens; the program speaks
+# only to the KvCmdRunner.exe of its own folder, so the driver takes that name there.
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_setup pontiro
 
@@ -16,7 +17,8 @@ journal=$E2E_APP/KvNetlib.journal
 requests=$E2E_WORK/runner-requests.txt
 readonly PASSWORD='p&ss%w^rd"x'
 
-wine_env_start "$E2E_WORK/fake-runner.out" "$E2E_DRIVER" fake-runner "$(e2e_winpath "$E2E_APP/or.bat")" \
+cp "$E2E_DRIVER" "$E2E_APP/KvCmdRunner.exe"
+wine_env_start "$E2E_WORK/fake-runner.out" "$E2E_APP/KvCmdRunner.exe" fake-runner "$(e2e_winpath "$E2E_APP/or.bat")" \
   "$(e2e_winpath "$requests")" 120
 e2e_driver wait-window "TfrmKvCmdRunner|KORVAT Command Runner - Real" 20000 >/dev/null || e2e_fail "no stand-in runner"
 

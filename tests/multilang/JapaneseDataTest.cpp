@@ -59,6 +59,8 @@ constexpr const char* kProgramTexts[] = {
     "A user name or password cannot begin with \"/\" or be \"*\".",
     "The user name or password holds a character that the command prompt of this computer cannot take, so the "
     "folder was not opened.",
+    "The command runner did not finish opening %s in time.",
+    "%s was not opened: the command runner's user could not be determined.",
     "No computer found.",
     "Computers found: %d.",
     "%s answered, but refused the logon: %s.",

@@ -3,9 +3,6 @@
 #include "lab/Utf16.h"
 #include "peers/BatchText.h"
 #include "platform/headless/HeadlessSystemText.h"
-#include "peers/CommandRunnerLink.h"
-#include "support/FakeCommandRunner.h"
-#include "support/ProgramTest.h"
 
 namespace pontiro {
 namespace {
@@ -106,67 +103,6 @@ TEST(BatchTextTest, TheBatchIsInTheConsolesCodePageAndNetGetsNoOption) {
                      "explorer \\\\PC-2\\tnSecurFolder$")
         << what;
   }
-}
-
-class CommandRunnerLinkTest : public ProgramTest {
- protected:
-  const std::u16string kBatch = std::u16string(kFolder) + u"or.bat";
-  CommandRunnerLink& Link() { return program().frmPCList().Runner(); }
-};
-
-TEST_F(CommandRunnerLinkTest, TheRunnerRunsAPrivateBatchAndItIsGoneWhenTheAnswerComes) {
-  Start();
-  FakeCommandRunner runner(machine, process, kBatch);
-  const std::optional<std::string> batch =
-      OpenFolderBatch(machine.text, u"\\\\PC-1\\tnSharedFolder$", u"tnNetUser", u"pw&1");
-  ASSERT_TRUE(batch);
-  EXPECT_TRUE(Link().RunViaCommandRunner("\\\\PC-1\\tnSharedFolder$", *batch));
-  ASSERT_EQ(runner.Requests().size(), 1u);
-  EXPECT_EQ(runner.Requests()[0].lParam, 21251);
-  EXPECT_EQ(runner.Requests()[0].batch,
-            "net use \\\\PC-1\\tnSharedFolder$ /delete\r\n"
-            "net use \\\\PC-1\\tnSharedFolder$ pw^&1 /USER:tnNetUser\r\n"
-            "explorer \\\\PC-1\\tnSharedFolder$");
-  EXPECT_TRUE(runner.Requests()[0].privateFile);
-  EXPECT_FALSE(machine.files.FileExists(kBatch));
-  const SentMessage& sent = process.ui.Sent().back();
-  EXPECT_EQ(sent.msg, 2025u);
-  EXPECT_EQ(sent.wParam, 14389u);
-}
-
-TEST_F(CommandRunnerLinkTest, NothingIsSentForABatchThatWasNotWritten) {
-  Start();
-  FakeCommandRunner runner(machine, process, kBatch);
-  machine.files.SetReadOnly(kFolder, true);
-  EXPECT_FALSE(Link().RunViaCommandRunner("\\\\PC-1\\tnSharedFolder$", "net use"));
-  EXPECT_TRUE(runner.Requests().empty());
-  EXPECT_FALSE(machine.files.FileExists(kBatch));
-}
-
-TEST_F(CommandRunnerLinkTest, WithoutARunnerNoPasswordReachesTheDiskAndAnOldBatchGoes) {
-  Start();
-  machine.files.WriteFile(kBatch, "old");
-  EXPECT_FALSE(Link().RunViaCommandRunner("\\\\PC-1\\tnSharedFolder$", "net use"));
-  EXPECT_FALSE(machine.files.FileExists(kBatch));
-  EXPECT_TRUE(process.ui.Sent().empty() || process.ui.Sent().back().msg != 2025u);
-}
-
-TEST_F(CommandRunnerLinkTest, AtExitTheRunnerHearsTheProgramEndsAndTheBatchGoes) {
-  Start();
-  auto runner = std::make_unique<FakeCommandRunner>(machine, process, kBatch);
-  machine.files.WriteFile(kBatch, "left by a run cut short");
-  Exit();
-  ASSERT_EQ(runner->Requests().size(), 1u);
-  EXPECT_EQ(runner->Requests()[0].lParam, 259);
-  EXPECT_EQ(runner->Requests()[0].batch, "left by a run cut short");  // still there when it is told
-  EXPECT_FALSE(machine.files.FileExists(kBatch));
-
-  // Without a runner the batch file still goes.
-  runner.reset();
-  Start();
-  machine.files.WriteFile(kBatch, "x");
-  Exit();
-  EXPECT_FALSE(machine.files.FileExists(kBatch));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ class PeerOpeningTest : public ProgramTest {
     });
     program().frmPCList().kvOpenClick();
     process.ui.OnModalLoop({});
+    // The hand-overs to the command runner are answered on a thread of their own.
+    program().frmPCList().Runner().WaitUntilIdle();
   }
 
   std::vector<std::string> NetUses() const { return Journal("NetUse"); }
@@ -108,7 +110,7 @@ TEST_F(PeerOpeningTest, WithoutACurrentItemOpenIsOnlyDisabled) {
 TEST_F(PeerOpeningTest, BothKindsOpenInListOrderThroughTheRunnerOnVista) {
   UseVista();
   Start();
-  FakeCommandRunner runner(machine, process, kBatch);
+  FakeCommandRunner runner(machine, process, kFolder);
   Fill({{"PC-3", 1}, {"PC-9", 1, false}, {"PC-2", 0}});  // the list sorts them: PC-2, PC-3, PC-9
   const int64_t before = machine.clock.NowMs();
   Open({{"bob", "Right-1"}});
@@ -187,7 +189,7 @@ TEST_F(PeerOpeningTest, ACancelledLoginStillLogsOnEmptyButOpensNothing) {
 TEST_F(PeerOpeningTest, AMarkedPeerOpensWithoutDialogOrLogonAndItsBatchCarriesNoAccount) {
   UseVista();
   Start();
-  FakeCommandRunner runner(machine, process, kBatch);
+  FakeCommandRunner runner(machine, process, kFolder);
   Fill({{"PC-2", kMark}});
   Open();
   EXPECT_EQ(shown, 0u);
@@ -216,7 +218,7 @@ TEST_F(PeerOpeningTest, OnVistaWithoutARunnerNothingReachesTheDiskAndThePeerIsMa
 TEST_F(PeerOpeningTest, ANameThatIsNoPlainComputerNameIsPassedOver) {
   UseVista();
   Start();
-  FakeCommandRunner runner(machine, process, kBatch);
+  FakeCommandRunner runner(machine, process, kFolder);
   const std::string longName(64, 'A');
   Fill({{"PC-2\\x & calc", 1}, {longName, 1}, {"PC-3", 1}});
   Open();

@@ -50,7 +50,7 @@ int PrivateWrite(const std::u16string& path, std::string text) {
   for (char& c : text)
     if (c == '|') c = '\n';
   pontiro::Win32FileSystem files;
-  if (!files.WritePrivateText(path, text)) {
+  if (!files.WritePrivateText(path, text, {})) {
     std::printf("written: no\n");
     return 1;
   }

@@ -3,6 +3,22 @@
 #include "KvCmdRunnerProtocol.h"
 
 namespace kvcmd {
+namespace {
+
+// Deletes a file when the scope ends, on every way out.
+class FileRemoval {
+ public:
+  FileRemoval(RunnerSystem& system, std::wstring path) : m_system(system), m_path(std::move(path)) {}
+  ~FileRemoval() { m_system.DeleteFile(m_path); }
+  FileRemoval(const FileRemoval&) = delete;
+  FileRemoval& operator=(const FileRemoval&) = delete;
+
+ private:
+  RunnerSystem& m_system;
+  const std::wstring m_path;
+};
+
+}  // namespace
 
 Request DecodeRequest(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   if (msg != kMessage || wParam != kMessageKey) return Request::None;
@@ -16,11 +32,14 @@ std::wstring FolderOf(std::wstring_view path) {
   return slash == std::wstring_view::npos ? std::wstring() : std::wstring(path.substr(0, slash + 1));
 }
 
-std::wstring BatchCommandLine(std::wstring_view interpreter) {
+std::optional<std::wstring> BatchCommandLine(std::wstring_view interpreter, std::wstring_view batch) {
+  if (batch.find_first_of(L"%\"") != std::wstring_view::npos) return std::nullopt;
   std::wstring line = L"\"";
   line += interpreter;
-  line += L"\" /d /v:off /c .\\";
-  for (const char* c = kBatchName; *c; ++c) line += static_cast<wchar_t>(*c);
+  // The interpreter takes away the outer pair of quotes and runs what stands between.
+  line += L"\" /d /v:off /c \"\"";
+  line += batch;
+  line += L"\"\"";
   return line;
 }
 
@@ -44,8 +63,15 @@ intptr_t CommandRunner::HandleMessage(uint32_t msg, uintptr_t wParam, intptr_t l
       std::wstring batch = m_folder;
       for (const char* c = kBatchName; *c; ++c) batch += static_cast<wchar_t>(*c);
       if (m_folder.empty() || !m_system.FileExists(batch)) return kNoBatch;
+      const std::optional<std::wstring> copy = m_system.MakePrivateCopy(batch);
+      if (!copy) return kFailed;
+      // The copy carries the password: it goes when the batch ends, however it ends.
+      const FileRemoval removal(m_system, *copy);
+      const std::optional<std::wstring> line = BatchCommandLine(m_interpreter, *copy);
+      if (!line) return kFailed;
       ++m_runs;
-      m_lastExitCode = m_system.RunAndWait(BatchCommandLine(m_interpreter), m_folder);
+      // From the runner's folder, as before: the batch's commands are looked for there first.
+      m_lastExitCode = m_system.RunAndWait(*line, m_folder);
       return m_lastExitCode == -1 ? kFailed : kDone;
     }
   }

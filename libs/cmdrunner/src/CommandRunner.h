@@ -1,9 +1,10 @@
 #pragma once
 // The command runner's logic, apart from the window system: which messages are requests, the
-// single runner per session, and running the batch file from the runner's own folder. The
+// single runner per session, and running the batch file of the runner's own folder. The
 // runner lives in the program's folder, so no path ever travels in a message: a request names
 // nothing but "run the batch file beside you".
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,11 @@ Request DecodeRequest(uint32_t msg, uintptr_t wParam, intptr_t lParam);
 // The folder of a file path with its trailing backslash ("" without one).
 std::wstring FolderOf(std::wstring_view path);
 
-// The command interpreter's command line for the batch file, run from the folder it lies in:
-// the path goes in as ".\or.bat", so nothing of the folder's name passes through the
-// interpreter's parsing, and no search of PATH is made. AutoRun commands and delayed expansion
-// are switched off.
-std::wstring BatchCommandLine(std::wstring_view interpreter);
+// The command interpreter's command line for a batch file given by its full path: quoted, so
+// that blanks and the characters "&|<>()^" in it are taken literally. AutoRun commands and
+// delayed expansion are switched off. None for a path holding "%" (the interpreter would expand
+// it even in quotes) or a quote.
+std::optional<std::wstring> BatchCommandLine(std::wstring_view interpreter, std::wstring_view batch);
 
 // The name of the mutex that keeps one runner per session.
 inline constexpr const wchar_t* kSessionMutex = L"Local\\KORVAT_CmdRunner_Real";
@@ -33,6 +34,10 @@ class RunnerSystem {
   // Takes the named mutex for the runner's lifetime; false when another holder has it.
   virtual bool TakeMutex(const std::wstring& name) = 0;
   virtual bool FileExists(const std::wstring& path) = 0;
+  // A byte-for-byte copy of the file that only the runner's user can read, in that user's own
+  // folder for temporary files; its full path, or none when it cannot be made.
+  virtual std::optional<std::wstring> MakePrivateCopy(const std::wstring& path) = 0;
+  virtual void DeleteFile(const std::wstring& path) = 0;
   // Runs the command line hidden in the folder and waits until it ends; its exit code, or -1
   // when it could not be started.
   virtual int RunAndWait(const std::wstring& commandLine, const std::wstring& folder) = 0;
@@ -49,8 +54,9 @@ class CommandRunner {
 
   // False when another runner already runs in the session: this one ends at once.
   bool Start();
-  // Handles a window message; `handled` says whether it was one of ours. A run request returns
-  // only when the batch has ended.
+  // Handles a window message; `handled` says whether it was one of ours. A run request runs a
+  // private copy of the batch file, from the runner's folder, and returns only when the batch
+  // has ended; the copy is gone then. The program may delete its batch file meanwhile.
   intptr_t HandleMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam, bool& handled);
 
   int Runs() const { return m_runs; }

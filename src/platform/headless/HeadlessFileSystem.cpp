@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "os/Text.h"
 
 namespace pontiro {
 namespace {
@@ -27,12 +28,6 @@ std::u16string LastComponent(const std::u16string& path) {
   return slash == std::u16string::npos ? trimmed : trimmed.substr(slash + 1);
 }
 
-char16_t FoldCase(char16_t c) {
-  const bool latin1 = c >= 0xE0 && c <= 0xFE && c != 0xF7;
-  const bool fullWidth = c >= 0xFF41 && c <= 0xFF5A;
-  return (c >= u'a' && c <= u'z') || latin1 || fullWidth ? static_cast<char16_t>(c - 0x20) : c;
-}
-
 // The path as the system reads it, in its own letter case.
 std::u16string Normalized(const std::u16string& path) {
   std::u16string key;
@@ -50,7 +45,7 @@ std::u16string Normalized(const std::u16string& path) {
 
 std::u16string HeadlessFileSystem::Key(const std::u16string& path) {
   std::u16string key = Normalized(path);
-  for (char16_t& c : key) c = FoldCase(c);
+  for (char16_t& c : key) c = FoldNameCase(c);
   return key;
 }
 
@@ -203,7 +198,8 @@ bool HeadlessFileSystem::AppendText(const std::u16string& path, std::string_view
   return Store(key, file);
 }
 
-bool HeadlessFileSystem::WritePrivateText(const std::u16string& path, std::string_view text) {
+bool HeadlessFileSystem::WritePrivateText(const std::u16string& path, std::string_view text,
+                                          const std::vector<SecurityId>& readers) {
   std::string bytes;
   for (char c : text) {
     if (c == '\n') bytes += '\r';
@@ -211,13 +207,19 @@ bool HeadlessFileSystem::WritePrivateText(const std::u16string& path, std::strin
   }
   if (!WriteFile(path, bytes)) return false;
   std::lock_guard lock(m_mutex);
-  m_private.insert(Key(path));
+  m_private[Key(path)] = readers;
   return true;
 }
 
 bool HeadlessFileSystem::IsPrivate(const std::u16string& path) const {
   std::lock_guard lock(m_mutex);
   return m_private.contains(Key(path));
+}
+
+std::vector<SecurityId> HeadlessFileSystem::PrivateReaders(const std::u16string& path) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_private.find(Key(path));
+  return it == m_private.end() ? std::vector<SecurityId>{} : it->second;
 }
 
 bool HeadlessFileSystem::DeleteFile(const std::u16string& path) {

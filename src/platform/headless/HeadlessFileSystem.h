@@ -25,13 +25,16 @@ class HeadlessFileSystem : public FileSystem {
   bool WriteFile(const std::u16string& path, std::string_view bytes) override;
   bool AppendText(const std::u16string& path, std::string_view text) override;
   bool ReplaceContents(const std::u16string& path, std::string_view bytes) override;
-  bool WritePrivateText(const std::u16string& path, std::string_view text) override;
+  bool WritePrivateText(const std::u16string& path, std::string_view text,
+                        const std::vector<SecurityId>& readers) override;
   bool DeleteFile(const std::u16string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::u16string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::u16string& folder) override;
   std::unique_ptr<HeldFile> CreateLockFile(const std::u16string& path) override;
-  // Whether the file was last written by WritePrivateText (readable by its owner alone).
+  // Whether the file was last written by WritePrivateText (readable by its owner and its readers
+  // alone), and those readers besides the owner.
   bool IsPrivate(const std::u16string& path) const;
+  std::vector<SecurityId> PrivateReaders(const std::u16string& path) const;
   // Whether a lock file is held open at the path.
   bool Held(const std::u16string& path) const;
 
@@ -80,7 +83,7 @@ class HeadlessFileSystem : public FileSystem {
   std::set<std::u16string> m_held;
   std::multimap<std::u16string, DirectoryEntry> m_listedOnly;  // folder key -> entry
   std::optional<size_t> m_capacity;
-  std::set<std::u16string> m_private;  // by key
+  std::map<std::u16string, std::vector<SecurityId>> m_private;  // by key: the readers besides the owner
 };
 
 }  // namespace pontiro

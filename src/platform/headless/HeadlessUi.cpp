@@ -60,18 +60,49 @@ std::unique_ptr<NativeTimer> HeadlessUi::CreateTimer(std::function<void()> onTic
   return std::make_unique<HeadlessNativeTimer>(*this, id);
 }
 
+std::optional<HeadlessUi::ForeignProcedure> HeadlessUi::RecordSend(const SentMessage& sent) {
+  std::lock_guard lock(m_foreignMutex);
+  m_sent.push_back(sent);
+  const auto foreign = m_foreign.find(sent.window);
+  // Copied: the procedure may take its own window away while it runs.
+  if (foreign != m_foreign.end()) return foreign->second.procedure;
+  return std::nullopt;
+}
+
 intptr_t HeadlessUi::SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
-  m_sent.push_back({window, msg, wParam, lParam});
-  if (const auto foreign = m_foreign.find(window); foreign != m_foreign.end()) {
-    // Copied: the procedure may take its own window away while it runs.
-    const ForeignProcedure procedure = foreign->second.procedure;
-    return procedure(msg, wParam, lParam);
+  if (const auto procedure = RecordSend({window, msg, wParam, lParam, std::nullopt})) {
+    const std::optional<intptr_t> answer = (*procedure)(msg, wParam, lParam);
+    if (!answer) throw std::logic_error("a plain send to a window that holds its answer would wait for ever");
+    return *answer;
   }
   const auto it = m_windows.find(window);
   if (it == m_windows.end()) return 0;
   Message message{msg, wParam, lParam, 0};
   it->second.procedure->HandleMessage(message);
   return message.result;
+}
+
+std::optional<intptr_t> HeadlessUi::SendMessageTimeout(WindowHandle window, uint32_t msg, uintptr_t wParam,
+                                                       intptr_t lParam, std::chrono::milliseconds limit) {
+  const auto procedure = RecordSend({window, msg, wParam, lParam, limit});
+  if (!procedure) return std::nullopt;  // only other programs' windows are sent to this way
+  return (*procedure)(msg, wParam, lParam);
+}
+
+WindowOwner HeadlessUi::OwnerOfWindow(WindowHandle window) const {
+  std::lock_guard lock(m_foreignMutex);
+  const auto it = m_foreign.find(window);
+  return it == m_foreign.end() ? WindowOwner{} : it->second.owner;
+}
+
+std::vector<SentMessage> HeadlessUi::Sent() const {
+  std::lock_guard lock(m_foreignMutex);
+  return m_sent;
+}
+
+void HeadlessUi::RemoveForeignWindow(WindowHandle window) {
+  std::lock_guard lock(m_foreignMutex);
+  m_foreign.erase(window);
 }
 
 namespace {
@@ -184,16 +215,18 @@ const HeadlessWindow* HeadlessUi::Window(WindowHandle handle) const {
 WindowHandle HeadlessUi::FindTopLevelWindow(const std::string& className, const std::string& title) const {
   for (const auto& [handle, window] : m_windows)
     if (window.spec.className == className && window.caption == title) return handle;
+  std::lock_guard lock(m_foreignMutex);
   for (const auto& [handle, window] : m_foreign)
     if (window.className == className && window.title == title) return handle;
   return 0;
 }
 
 WindowHandle HeadlessUi::AddForeignWindow(const std::string& className, const std::string& title,
-                                          ForeignProcedure procedure) {
+                                          ForeignProcedure procedure, WindowOwner owner) {
+  std::lock_guard lock(m_foreignMutex);
   const WindowHandle handle = m_nextHandle;
   m_nextHandle += 4;
-  m_foreign[handle] = {className, title, std::move(procedure)};
+  m_foreign[handle] = {className, title, std::move(procedure), std::move(owner)};
   return handle;
 }
 

@@ -30,6 +30,7 @@ struct SentMessage {
   uint32_t msg = 0;
   uintptr_t wParam = 0;
   intptr_t lParam = 0;
+  std::optional<std::chrono::milliseconds> limit;  // a bounded send's; none for a plain one
 };
 
 struct ShownMenu {
@@ -55,6 +56,9 @@ class HeadlessUi : public UiPlatform {
   std::unique_ptr<NativeWindow> CreateFormWindow(const WindowSpec& spec, WindowProcedure& procedure) override;
   std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) override;
   intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+  std::optional<intptr_t> SendMessageTimeout(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                                             std::chrono::milliseconds limit) override;
+  WindowOwner OwnerOfWindow(WindowHandle window) const override;
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   void SetForegroundWindow(WindowHandle window) override { m_foreground = window; }
   Point CursorPos() const override { return m_cursor; }
@@ -82,11 +86,14 @@ class HeadlessUi : public UiPlatform {
   const HeadlessWindow* Window(WindowHandle handle) const;
   // The first window made with the class name, or 0.
   WindowHandle FindWindow(const std::string& className) const;
-  // A window of another program on the same desktop (a command runner), answering sent messages
-  // through `procedure` while it is there; RemoveForeignWindow takes it away again.
-  using ForeignProcedure = std::function<intptr_t(uint32_t msg, uintptr_t wParam, intptr_t lParam)>;
-  WindowHandle AddForeignWindow(const std::string& className, const std::string& title, ForeignProcedure procedure);
-  void RemoveForeignWindow(WindowHandle window) { m_foreign.erase(window); }
+  // A window of another program on the same desktop (a command runner), run by `owner`, answering
+  // sent messages through `procedure` while it is there (on the sender's thread); RemoveForeignWindow
+  // takes it away again. A procedure that gives no answer holds it, as a busy or hung program
+  // does: a bounded send gives up, and a plain send, which would wait for ever, is a fault.
+  using ForeignProcedure = std::function<std::optional<intptr_t>(uint32_t msg, uintptr_t wParam, intptr_t lParam)>;
+  WindowHandle AddForeignWindow(const std::string& className, const std::string& title, ForeignProcedure procedure,
+                                WindowOwner owner = {});
+  void RemoveForeignWindow(WindowHandle window);
   void SetCursorPos(Point p) { m_cursor = p; }
   WindowHandle Foreground() const { return m_foreground; }
   bool ApplicationWindowHidden() const { return m_applicationWindowHidden; }
@@ -94,7 +101,7 @@ class HeadlessUi : public UiPlatform {
   void ChooseFromNextMenu(std::vector<std::string> captionPath) { m_nextChoice = std::move(captionPath); }
   const std::vector<ShownMenu>& Menus() const { return m_menus; }
   // Every message sent to a window, in order.
-  const std::vector<SentMessage>& Sent() const { return m_sent; }
+  std::vector<SentMessage> Sent() const;
   // Runs inside each modal loop before it waits; the test closes the modal form there.
   void OnModalLoop(std::function<void()> handler) { m_modalHandler = std::move(handler); }
   // Runs when the message loop has nothing to do; without one the loop ends.
@@ -118,8 +125,13 @@ class HeadlessUi : public UiPlatform {
     std::string className;
     std::string title;
     ForeignProcedure procedure;
+    WindowOwner owner;
   };
+  // Finds the foreign window's procedure and records the send; none for a window of this program.
+  std::optional<ForeignProcedure> RecordSend(const SentMessage& sent);
   std::map<WindowHandle, HeadlessWindow> m_windows;
+  // Foreign windows and the record of sends: bounded sends come from other threads.
+  mutable std::mutex m_foreignMutex;
   std::map<WindowHandle, ForeignWindow> m_foreign;
   WindowHandle m_nextHandle = 0x10010;
   std::map<int, TimerState> m_timers;

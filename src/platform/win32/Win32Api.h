@@ -12,6 +12,7 @@
 #undef CreateDirectory
 #undef DeleteFile
 #undef SendMessage
+#undef SendMessageTimeout
 #undef RegisterWindowMessage
 #undef LoadIcon
 

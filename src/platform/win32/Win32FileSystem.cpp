@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Win32Sid.h"
 
 namespace pontiro {
 
@@ -138,28 +139,33 @@ std::vector<unsigned char> CurrentUserSid() {
   HANDLE raw = nullptr;
   if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return {};
   UniqueHandle<KernelHandleTraits> token(raw);
-  DWORD size = 0;
-  ::GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
-  std::vector<unsigned char> buffer(size);
-  if (size == 0 || !::GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size)) return {};
-  PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
-  std::vector<unsigned char> copy(::GetLengthSid(sid));
-  if (!::CopySid(static_cast<DWORD>(copy.size()), copy.data(), sid)) return {};
-  return copy;
+  return TokenUserSid(token.Get());
 }
 
 }  // namespace
 
-bool Win32FileSystem::WritePrivateText(const std::u16string& path, std::string_view text) {
+bool Win32FileSystem::WritePrivateText(const std::u16string& path, std::string_view text,
+                                       const std::vector<SecurityId>& readers) {
   std::vector<unsigned char> sid = CurrentUserSid();
   if (sid.empty()) return false;
-  // One entry for the current user, nothing inherited from the folder: no other account reads it.
-  std::vector<unsigned char> aclBuffer(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + sid.size());
+  std::vector<std::vector<unsigned char>> readerSids;
+  for (const SecurityId& reader : readers) {
+    readerSids.push_back(BuildSid(reader));
+    if (readerSids.back().empty()) return false;
+  }
+  // One entry for the current user, one for each reader, nothing inherited from the folder: no
+  // other account reads it.
+  size_t aclSize = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + sid.size();
+  for (const auto& reader : readerSids) aclSize += sizeof(ACCESS_ALLOWED_ACE) + reader.size();
+  std::vector<unsigned char> aclBuffer(aclSize);
   auto* acl = reinterpret_cast<ACL*>(aclBuffer.data());
   SECURITY_DESCRIPTOR descriptor{};
   if (!::InitializeAcl(acl, static_cast<DWORD>(aclBuffer.size()), ACL_REVISION) ||
-      !::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid.data()) ||
-      !::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+      !::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid.data()))
+    return false;
+  for (auto& reader : readerSids)
+    if (!::AddAccessAllowedAce(acl, ACL_REVISION, FILE_GENERIC_READ, reader.data())) return false;
+  if (!::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
       !::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE) ||
       !::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
     return false;

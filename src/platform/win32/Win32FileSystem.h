@@ -14,7 +14,8 @@ class Win32FileSystem final : public FileSystem {
   bool WriteFile(const std::u16string& path, std::string_view bytes) override;
   bool AppendText(const std::u16string& path, std::string_view text) override;
   bool ReplaceContents(const std::u16string& path, std::string_view bytes) override;
-  bool WritePrivateText(const std::u16string& path, std::string_view text) override;
+  bool WritePrivateText(const std::u16string& path, std::string_view text,
+                        const std::vector<SecurityId>& readers) override;
   bool DeleteFile(const std::u16string& path) override;
   std::optional<std::vector<DirectoryEntry>> ListDirectory(const std::u16string& pattern) const override;
   std::unique_ptr<ChangeNotification> WatchNameChanges(const std::u16string& folder) override;

@@ -7,6 +7,7 @@
 
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Sid.h"
 
 namespace pontiro {
 
@@ -15,15 +16,6 @@ namespace {
 // TOKEN_READ: STANDARD_RIGHTS_READ | TOKEN_QUERY.
 constexpr DWORD kTokenRead = 0x20008;
 static_assert(kTokenRead == TOKEN_READ);
-
-SecurityId DescribeSid(PSID sid) {
-  SecurityId id;
-  const SID_IDENTIFIER_AUTHORITY* authority = ::GetSidIdentifierAuthority(sid);
-  for (BYTE part : authority->Value) id.authority = (id.authority << 8) | part;
-  const UCHAR count = *::GetSidSubAuthorityCount(sid);
-  for (UCHAR i = 0; i < count; ++i) id.subAuthorities.push_back(*::GetSidSubAuthority(sid, i));
-  return id;
-}
 
 }  // namespace
 

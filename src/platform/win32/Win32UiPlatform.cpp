@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/win32/Win32Window.h"
+#include "platform/win32/Win32WindowOwner.h"
 
 namespace pontiro {
 
@@ -120,6 +121,21 @@ std::unique_ptr<NativeTimer> Win32UiPlatform::CreateTimer(std::function<void()> 
 
 intptr_t Win32UiPlatform::SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   return ::SendMessageA(reinterpret_cast<HWND>(window), msg, wParam, lParam);
+}
+
+std::optional<intptr_t> Win32UiPlatform::SendMessageTimeout(WindowHandle window, uint32_t msg, uintptr_t wParam,
+                                                            intptr_t lParam, std::chrono::milliseconds limit) {
+  // Called on a thread that owns no windows, so there is nothing for it to handle meanwhile
+  // (SMTO_BLOCK); a receiver that stops reading its messages ends the wait early.
+  DWORD_PTR result = 0;
+  if (!::SendMessageTimeoutA(reinterpret_cast<HWND>(window), msg, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                             static_cast<UINT>(limit.count()), &result))
+    return std::nullopt;
+  return static_cast<intptr_t>(result);
+}
+
+WindowOwner Win32UiPlatform::OwnerOfWindow(WindowHandle window) const {
+  return QueryWindowOwner(reinterpret_cast<HWND>(window));
 }
 
 WindowHandle Win32UiPlatform::FindTopLevelWindow(const std::string& className, const std::string& title) const {

@@ -44,6 +44,9 @@ class Win32UiPlatform final : public UiPlatform {
   std::unique_ptr<NativeWindow> CreateFormWindow(const WindowSpec& spec, WindowProcedure& procedure) override;
   std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> onTick) override;
   intptr_t SendMessage(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+  std::optional<intptr_t> SendMessageTimeout(WindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                                             std::chrono::milliseconds limit) override;
+  WindowOwner OwnerOfWindow(WindowHandle window) const override;
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   void SetForegroundWindow(WindowHandle window) override;
   Point CursorPos() const override;

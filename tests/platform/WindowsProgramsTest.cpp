@@ -79,6 +79,28 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="requireAdministrator")"));
 }
 
+// The start-up benchmark's yardstick asks for what Pontiro.exe asks for (common controls 6,
+// elevation, architecture): only their names may differ, or the ratio measures the manifest.
+TEST_P(WindowsProgramsTest, TheBenchmarksYardstickCarriesTheProgramsManifest) {
+  const std::filesystem::path dist = Dist();
+  if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
+  const std::optional<std::string> program = Manifest(dist / "Pontiro.exe");
+  const std::optional<std::string> yardstick = Manifest(dist.parent_path() / "test-tools" / "minimal-tray.exe");
+  ASSERT_TRUE(program && yardstick);
+  // Each without its own name and description.
+  const auto withoutNames = [](std::string text) {
+    for (const char* tag : {"name=\"", "<description>"}) {
+      const size_t at = text.find(tag);
+      if (at == std::string::npos) continue;
+      const size_t end = text.find_first_of("\"<", at + std::strlen(tag));
+      text.erase(at, end - at);
+    }
+    return text;
+  };
+  EXPECT_EQ(withoutNames(*yardstick), withoutNames(*program));
+  EXPECT_THAT(*yardstick, ::testing::HasSubstr("Microsoft.Windows.Common-Controls"));
+}
+
 TEST_P(WindowsProgramsTest, TheCommandRunnerRunsAsItsUserNeverElevated) {
   const std::filesystem::path dist = Dist();
   if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";

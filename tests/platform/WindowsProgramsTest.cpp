@@ -58,6 +58,8 @@ TEST_P(WindowsProgramsTest, EveryProgramIsBuiltForTheTreesProcessor) {
     const std::optional<Bytes> file = ReadAll(entry.path());
     ASSERT_TRUE(file) << entry.path();
     EXPECT_EQ(PortableExecutable(*file).Machine(), GetParam().machine) << entry.path();
+    // Page-aligned sections let Wine map the image from its file instead of copying all of it.
+    EXPECT_EQ(PortableExecutable(*file).FileAlignment(), 0x1000u) << entry.path();
   }
   EXPECT_GE(programs, 3) << "Pontiro.exe and its two libraries in " << dist;
 }

@@ -36,6 +36,8 @@ PortableExecutable::PortableExecutable(Bytes file) : m_file(std::move(file)) {
 
 uint32_t PortableExecutable::Machine() const { return Read(m_file, m_header + 4, 2); }
 
+uint32_t PortableExecutable::FileAlignment() const { return Read(m_file, m_header + 24 + 36, 4); }
+
 uint32_t PortableExecutable::DirectoryRva(int index) const { return Read(m_file, m_directories + index * 8, 4); }
 
 std::optional<std::string> PortableExecutable::Resource(uint32_t type) const {

@@ -21,6 +21,8 @@ class PortableExecutable {
   explicit PortableExecutable(Bytes file);
 
   uint32_t Machine() const;
+  // Where the sections start in the file: a multiple of this.
+  uint32_t FileAlignment() const;
   // The first resource of a type, in its first name and first language.
   std::optional<std::string> Resource(uint32_t type) const;
   // The names in the export table, in its (sorted) order.

@@ -3,9 +3,12 @@
 # minimal tray program (tools/minimal-tray) of the same word size, both started the same way under
 # Wine on a virtual display, in a fresh prefix per word size. For each program it measures the
 # time from CreateProcess to its icon in the tray, and the resident memory (VmRSS of the Linux
-# process that runs the exe) 1 s after the icon appeared. The rounds are paired and alternate
-# which program goes first, so that drift of the shared machine falls on both; the first round
-# finds cold caches and is discarded.
+# process that runs the exe) 1 s after the icon appeared. The minimal program carries Pontiro.exe's
+# manifest (made from the same file), so the figures compare the programs, not their manifests.
+# Each round starts Pontiro, the minimal program and the minimal program again (the A/A control,
+# whose ratio to the first shows what the method itself scatters), in an order that rotates, so
+# that drift of the shared machine falls on all; the first round finds cold caches and is
+# discarded. The last round's memory maps give, per DLL, the resident memory of both programs.
 #
 #   bench/startup-under-wine.sh [ROUNDS]     (default 15 measured rounds, plus the cold one)
 #
@@ -141,35 +144,65 @@ measure() {
   current_pid=
 }
 
-# summary FILE: medians per program, and the ratios Pontiro/minimal: of the medians, of the
-# paired rounds (median, lowest and highest) and of the fastest starts.
+# summary FILE: medians per program, and the ratios Pontiro/minimal and (the A/A control) of the
+# minimal program's second start to its first: of the medians, of the paired rounds (median,
+# lowest and highest) and of the fastest starts.
 summary() {
   awk '
-    function median(a, n,   i, j, t) {
-      for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    function median(a, n,   b, i, j, t) {
+      for (i = 1; i <= n; i++) b[i] = a[i]
+      for (i = 2; i <= n; i++) { t = b[i]; for (j = i - 1; j >= 1 && b[j] > t; j--) b[j + 1] = b[j]; b[j + 1] = t }
+      return n % 2 ? b[(n + 1) / 2] : (b[n / 2] + b[n / 2 + 1]) / 2
     }
     function spread(a, n,   i, lo, hi) {
       lo = hi = a[1]; for (i = 2; i <= n; i++) { if (a[i] < lo) lo = a[i]; if (a[i] > hi) hi = a[i] }
       return sprintf("%.2f-%.2f", lo, hi)
     }
     function low(a, n,   i, m) { m = a[1]; for (i = 2; i <= n; i++) if (a[i] < m) m = a[i]; return m }
+    # One row of ratios of program A to program B: of the medians, the paired median and spread,
+    # and of the fastest starts.
+    function ratios(label, a, b,   i, at, bt, am, bm, rt, rm) {
+      for (i = 1; i <= n; i++) {
+        r = rounds[i]; at[i] = t[a, r]; bt[i] = t[b, r]; am[i] = m[a, r]; bm[i] = m[b, r]
+        rt[i] = at[i] / bt[i]; rm[i] = am[i] / bm[i]
+      }
+      printf "%-9s %6.2fx %6.2fx %7.2fx (%s) %6.2fx (%s) %6.2fx\n", label, median(at, n) / median(bt, n), \
+        median(am, n) / median(bm, n), median(rt, n), spread(rt, n), median(rm, n), spread(rm, n), low(at, n) / low(bt, n)
+    }
+    function medians(name,   i, tt, mm) {
+      for (i = 1; i <= n; i++) { tt[i] = t[name, rounds[i]]; mm[i] = m[name, rounds[i]] }
+      printf "%-9s %11.1f ms %11.0f kB %11.1f ms\n", name, median(tt, n), median(mm, n), low(tt, n)
+    }
     $1 == "round" { next }
     { r = $1; t[$2, r] = $3; m[$2, r] = $4; if (!(r in seen)) { seen[r] = 1; rounds[++n] = r } }
     END {
-      for (i = 1; i <= n; i++) {
-        r = rounds[i]
-        pt[i] = t["pontiro", r]; mt[i] = t["minimal", r]; pm[i] = m["pontiro", r]; mm[i] = m["minimal", r]
-        rt[i] = pt[i] / mt[i]; rm[i] = pm[i] / mm[i]
-      }
-      printf "%-10s %14s %14s\n", "", "start-to-icon", "VmRSS at +1 s"
-      printf "%-10s %11.1f ms %11.0f kB\n", "Pontiro", median(pt, n), median(pm, n)
-      printf "%-10s %11.1f ms %11.0f kB\n", "minimal", median(mt, n), median(mm, n)
-      printf "%-10s %13.2fx %13.2fx   (ratio of the medians)\n", "ratio", median(pt, n) / median(mt, n), median(pm, n) / median(mm, n)
-      printf "%-10s %13.2fx %13.2fx   (median of the %d paired ratios; lowest-highest %s and %s)\n", "paired", median(rt, n), median(rm, n), n, spread(rt, n), spread(rm, n)
-      # On a busy machine the fastest start of each is the one least delayed by others.
-      printf "%-10s %11.1f ms %11.1f ms  %.2fx   (fastest start: Pontiro, minimal, ratio)\n", "fastest", low(pt, n), low(mt, n), low(pt, n) / low(mt, n)
+      printf "%-9s %14s %14s %14s   (medians of %d rounds)\n", "", "start-to-icon", "VmRSS at +1 s", "fastest start", n
+      medians("pontiro"); medians("minimal"); medians("control")
+      printf "\n%-9s %7s %7s %-22s %-22s %7s\n", "ratios", "time", "memory", "  paired time (spread)", "paired memory (spread)", "fastest"
+      printf "%-9s %7s %7s %-22s %-22s %7s\n", "", "medians", "medians", "", "", "time"
+      ratios("Pontiro", "pontiro", "minimal")
+      ratios("A/A", "control", "minimal")
     }' "$1"
+}
+
+# dll_table PONTIRO_MAP MINIMAL_MAP: the resident memory of each mapped file (by its name, the
+# two programs' own exes as one row), the anonymous memory and the total, of both programs side by
+# side, largest difference first.
+dll_table() {
+  awk '
+    function key(name,   k) {
+      k = tolower(name); sub(/.*[\/\\]/, "", k)
+      if (k == "pontiro.exe" || k == "minimal-tray.exe") k = "(the program'\''s exe)"
+      return k
+    }
+    FNR == 1 { file++ }
+    { name = $2; for (i = 3; i <= NF; i++) name = name " " $i; k = key(name); kb[file, k] += $1; names[k] = 1 }
+    END {
+      printf "%8s %8s %8s  %s\n", "Pontiro", "minimal", "diff", "kB resident"
+      for (k in names) if (k != "total") printf "%8d %8d %8d  %s\n", kb[1, k], kb[2, k], kb[1, k] - kb[2, k], k | "sort -k3,3nr"
+      close("sort -k3,3nr")
+      printf "%8d %8d %8d  %s\n", kb[1, "total"], kb[2, "total"], kb[1, "total"] - kb[2, "total"], "total"
+    }' "$1" "$2"
 }
 
 bench_word_size() {
@@ -197,12 +230,16 @@ bench_word_size() {
   figures=$results/win$bits-all.txt
   echo "round program icon_ms rss_kb working_set_kb" >"$figures"
   for ((round = 0; round <= rounds; round++)); do
-    if ((round % 2)); then order="minimal pontiro"; else order="pontiro minimal"; fi
+    case $((round % 3)) in
+      0) order="pontiro minimal control" ;;
+      1) order="minimal control pontiro" ;;
+      *) order="control pontiro minimal" ;;
+    esac
     for name in $order; do
       if [ "$name" = pontiro ]; then
         measure "$round" pontiro "$app/Pontiro.exe" "$pontiro_window"
       else
-        measure "$round" minimal "$work/minimal/minimal-tray.exe" "$minimal_window"
+        measure "$round" "$name" "$work/minimal/minimal-tray.exe" "$minimal_window"
       fi
     done
     printf '.' >&2
@@ -213,6 +250,9 @@ bench_word_size() {
   {
     echo "win$bits: $rounds warm rounds (the cold first round discarded), network library: $netlib"
     summary "$results/win$bits.txt"
+    echo
+    echo "win$bits: where the resident memory lies (the last round's maps)"
+    dll_table "$results/win$bits-pontiro-memory.txt" "$results/win$bits-minimal-memory.txt"
   } | tee "$results/win$bits-summary.txt"
   cleanup
 }

@@ -72,8 +72,10 @@ TEST_P(NetlibBuildsTest, TheShippedLibraryLoadsOnXp) {
   if (std::strlen(GetParam().path) == 0) GTEST_SKIP() << "this build was given no such Windows tree";
   if (!GetParam().is32Bit) GTEST_SKIP() << "only the 32-bit build runs on the XP family";
   // System libraries that XP has; the firewall and network list come through COM, not imports.
-  const std::set<std::string> xpLibraries = {"ADVAPI32.dll", "IPHLPAPI.DLL", "KERNEL32.dll", "MPR.DLL",  "msvcrt.dll",
-                                             "NETAPI32.dll", "ole32.dll",    "OLEAUT32.dll", "WS2_32.dll"};
+  // The network and COM DLLs are bound at their first call (delay imports), which fails on XP as
+  // surely as a load-time import when the function is missing: both tables are read.
+  const std::set<std::string> xpLibraries = {"ADVAPI32.dll", "iphlpapi.dll", "KERNEL32.dll", "mpr.dll",  "msvcrt.dll",
+                                             "netapi32.dll", "ole32.dll",    "oleaut32.dll", "ws2_32.dll"};
   // Functions from Vista on that the toolchain or a careless call would pull in.
   const std::set<std::string> vistaFunctions = {
       "GetTickCount64",           "InitializeSRWLock",       "AcquireSRWLockExclusive", "ReleaseSRWLockExclusive",
@@ -81,9 +83,12 @@ TEST_P(NetlibBuildsTest, TheShippedLibraryLoadsOnXp) {
       "inet_pton",               "InetPtonW",               "GetIfEntry2",
       "GetIpInterfaceEntry",      "CreateUnicastIpAddressEntry", "GetFileInformationByHandleEx", "FlsAlloc",
       "GetCurrentProcessorNumber"};
-  for (const auto& [dll, functions] : Library(kReal).Imports()) {
-    EXPECT_TRUE(xpLibraries.contains(dll)) << "imports " << dll;
-    for (const std::string& function : functions) EXPECT_FALSE(vistaFunctions.contains(function)) << dll << "!" << function;
+  const PortableExecutable library = Library(kReal);
+  for (const auto& imports : {library.Imports(), library.DelayImports()}) {
+    for (const auto& [dll, functions] : imports) {
+      EXPECT_TRUE(xpLibraries.contains(dll)) << "imports " << dll;
+      for (const std::string& function : functions) EXPECT_FALSE(vistaFunctions.contains(function)) << dll << "!" << function;
+    }
   }
 }
 

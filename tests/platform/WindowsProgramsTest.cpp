@@ -5,10 +5,12 @@
 // A tree that was not given to this build is skipped.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,8 @@ TEST_P(WindowsProgramsTest, EveryProgramIsBuiltForTheTreesProcessor) {
     const std::optional<Bytes> file = ReadAll(entry.path());
     ASSERT_TRUE(file) << entry.path();
     EXPECT_EQ(PortableExecutable(*file).Machine(), GetParam().machine) << entry.path();
+    // Page-aligned sections let Wine map the image from its file instead of copying all of it.
+    EXPECT_EQ(PortableExecutable(*file).FileAlignment(), 0x1000u) << entry.path();
   }
   EXPECT_GE(programs, 3) << "Pontiro.exe and its two libraries in " << dist;
 }
@@ -77,6 +81,57 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   const std::string architecture = std::string("processorArchitecture=\"") + GetParam().architecture + "\"";
   for (const std::string& text : identities) EXPECT_THAT(text, ::testing::HasSubstr(architecture));
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="requireAdministrator")"));
+}
+
+// COM, psapi and the network DLLs are bound at their first call (delay imports), not at load: a start
+// that never calls them does not map them. A DLL in the load-time import table is mapped with
+// the program.
+TEST_P(WindowsProgramsTest, ComAndTheNetworkDllsAreBoundAtFirstUse) {
+  const std::filesystem::path dist = Dist();
+  if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const struct {
+    const char* program;
+    std::set<std::string> late;
+  } cases[] = {
+      {"Pontiro.exe", {"ole32.dll", "psapi.dll"}},
+      {"KvNetlib.dll", {"ole32.dll", "oleaut32.dll", "iphlpapi.dll", "netapi32.dll", "mpr.dll", "ws2_32.dll"}},
+  };
+  for (const auto& [program, late] : cases) {
+    const std::optional<Bytes> file = ReadAll(dist / program);
+    ASSERT_TRUE(file) << program;
+    const PortableExecutable image(*file);
+    for (const auto& [dll, functions] : image.Imports())
+      EXPECT_EQ(late.count(lower(dll)), 0u) << program << " maps " << dll << " at load";
+    std::set<std::string> delayed;
+    for (const auto& [dll, functions] : image.DelayImports()) delayed.insert(lower(dll));
+    EXPECT_EQ(delayed, late) << program;
+  }
+}
+
+// The start-up benchmark's yardstick asks for what Pontiro.exe asks for (common controls 6,
+// elevation, architecture): only their names may differ, or the ratio measures the manifest.
+TEST_P(WindowsProgramsTest, TheBenchmarksYardstickCarriesTheProgramsManifest) {
+  const std::filesystem::path dist = Dist();
+  if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
+  const std::optional<std::string> program = Manifest(dist / "Pontiro.exe");
+  const std::optional<std::string> yardstick = Manifest(dist.parent_path() / "test-tools" / "minimal-tray.exe");
+  ASSERT_TRUE(program && yardstick);
+  // Each without its own name and description.
+  const auto withoutNames = [](std::string text) {
+    for (const char* tag : {"name=\"", "<description>"}) {
+      const size_t at = text.find(tag);
+      if (at == std::string::npos) continue;
+      const size_t end = text.find_first_of("\"<", at + std::strlen(tag));
+      text.erase(at, end - at);
+    }
+    return text;
+  };
+  EXPECT_EQ(withoutNames(*yardstick), withoutNames(*program));
+  EXPECT_THAT(*yardstick, ::testing::HasSubstr("Microsoft.Windows.Common-Controls"));
 }
 
 TEST_P(WindowsProgramsTest, TheCommandRunnerRunsAsItsUserNeverElevated) {

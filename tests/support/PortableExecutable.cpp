@@ -36,6 +36,8 @@ PortableExecutable::PortableExecutable(Bytes file) : m_file(std::move(file)) {
 
 uint32_t PortableExecutable::Machine() const { return Read(m_file, m_header + 4, 2); }
 
+uint32_t PortableExecutable::FileAlignment() const { return Read(m_file, m_header + 24 + 36, 4); }
+
 uint32_t PortableExecutable::DirectoryRva(int index) const { return Read(m_file, m_directories + index * 8, 4); }
 
 std::optional<std::string> PortableExecutable::Resource(uint32_t type) const {
@@ -69,22 +71,52 @@ std::map<std::string, std::set<std::string>> PortableExecutable::Imports() const
   std::map<std::string, std::set<std::string>> imports;
   const uint32_t importRva = DirectoryRva(1);
   if (importRva == 0) return imports;
-  const size_t thunkSize = m_pe32Plus ? 8 : 4;
   for (size_t descriptor = FileOffset(importRva);; descriptor += 20) {
     const uint32_t nameRva = Read(m_file, descriptor + 12, 4);
     if (nameRva == 0) break;
-    std::set<std::string>& functions = imports[Text(nameRva)];
     uint32_t thunks = Read(m_file, descriptor, 4);
     if (thunks == 0) thunks = Read(m_file, descriptor + 16, 4);
-    for (size_t at = FileOffset(thunks);; at += thunkSize) {
-      const uint32_t low = Read(m_file, at, 4);
-      const uint32_t high = m_pe32Plus ? Read(m_file, at + 4, 4) : 0;
-      if (low == 0 && high == 0) break;
-      const bool byOrdinal = m_pe32Plus ? (high & 0x80000000u) != 0 : (low & 0x80000000u) != 0;
-      functions.insert(byOrdinal ? "#" + std::to_string(low & 0xFFFF) : Text(low + 2));
+    imports[Text(nameRva)].merge(NameTable(thunks));
+  }
+  return imports;
+}
+
+std::map<std::string, std::set<std::string>> PortableExecutable::DelayImports() const {
+  std::map<std::string, std::set<std::string>> imports;
+  for (size_t i = 0; i < m_sectionCount; ++i) {
+    const size_t section = m_sections + i * 40;
+    const size_t start = Read(m_file, section + 20, 4);
+    const size_t end = std::min(m_file.size(), start + Read(m_file, section + 16, 4));
+    for (size_t at = start; at + 32 <= end; at += 4) {
+      if (Read(m_file, at, 4) != 1 || Read(m_file, at + 20, 4) != 0 || Read(m_file, at + 24, 4) != 0 ||
+          Read(m_file, at + 28, 4) != 0)
+        continue;
+      const uint32_t nameRva = Read(m_file, at + 4, 4);
+      const uint32_t names = Read(m_file, at + 16, 4);
+      if (!MaybeFileOffset(nameRva) || !MaybeFileOffset(Read(m_file, at + 8, 4)) ||
+          !MaybeFileOffset(Read(m_file, at + 12, 4)) || !MaybeFileOffset(names))
+        continue;
+      std::string dll;
+      for (size_t c = *MaybeFileOffset(nameRva); c < m_file.size() && m_file[c] >= 0x20 && m_file[c] < 0x7F; ++c)
+        dll += static_cast<char>(m_file[c]);
+      if (dll.size() < 5 || (dll.substr(dll.size() - 4) != ".dll" && dll.substr(dll.size() - 4) != ".DLL")) continue;
+      imports[dll].merge(NameTable(names));
     }
   }
   return imports;
+}
+
+std::set<std::string> PortableExecutable::NameTable(uint32_t rva) const {
+  std::set<std::string> functions;
+  const size_t thunkSize = m_pe32Plus ? 8 : 4;
+  for (size_t at = FileOffset(rva);; at += thunkSize) {
+    const uint32_t low = Read(m_file, at, 4);
+    const uint32_t high = m_pe32Plus ? Read(m_file, at + 4, 4) : 0;
+    if (low == 0 && high == 0) break;
+    const bool byOrdinal = m_pe32Plus ? (high & 0x80000000u) != 0 : (low & 0x80000000u) != 0;
+    functions.insert(byOrdinal ? "#" + std::to_string(low & 0xFFFF) : Text(low + 2));
+  }
+  return functions;
 }
 
 std::optional<uint32_t> PortableExecutable::FindEntry(size_t directory, std::optional<uint32_t> id) const {
@@ -96,14 +128,20 @@ std::optional<uint32_t> PortableExecutable::FindEntry(size_t directory, std::opt
   return std::nullopt;
 }
 
-size_t PortableExecutable::FileOffset(uint32_t rva) const {
+std::optional<size_t> PortableExecutable::MaybeFileOffset(uint32_t rva) const {
   for (size_t i = 0; i < m_sectionCount; ++i) {
     const size_t section = m_sections + i * 40;
     const uint32_t start = Read(m_file, section + 12, 4);
     const uint32_t size = std::max(Read(m_file, section + 8, 4), Read(m_file, section + 16, 4));
     if (rva >= start && rva < start + size) return Read(m_file, section + 20, 4) + (rva - start);
   }
-  throw std::out_of_range("address in no section");
+  return std::nullopt;
+}
+
+size_t PortableExecutable::FileOffset(uint32_t rva) const {
+  const std::optional<size_t> offset = MaybeFileOffset(rva);
+  if (!offset) throw std::out_of_range("address in no section");
+  return *offset;
 }
 
 std::string PortableExecutable::Text(uint32_t rva) const {

@@ -83,9 +83,9 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="requireAdministrator")"));
 }
 
-// COM, psapi and the network DLLs are bound at their first call (delay imports), not at load: a start
-// that never calls them does not map them. A DLL in the load-time import table is mapped with
-// the program.
+// COM, psapi and the network DLLs are bound at their first call (delay imports), not at load:
+// a start that never calls them does not map them. A DLL in the load-time import table is mapped
+// with the program.
 TEST_P(WindowsProgramsTest, ComAndTheNetworkDllsAreBoundAtFirstUse) {
   const std::filesystem::path dist = Dist();
   if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";

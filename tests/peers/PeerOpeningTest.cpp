@@ -251,7 +251,7 @@ TEST_F(PeerOpeningTest, TypedTextReachesTheLogonTheOwnAccountAndTheBatchAsTheSam
                 "_pn " + c.password + "\n");
     UseVista();
     Start();
-    FakeCommandRunner runner(machine, process, kBatch);
+    FakeCommandRunner runner(machine, process, kFolder);
     const std::string typedUser = machine.text.ToAnsi(W(c.user)).value();
     const std::string typedPassword = machine.text.ToAnsi(W(c.password)).value();
 
@@ -304,7 +304,7 @@ TEST_F(PeerOpeningTest, ATypedTextNetCouldMisreadIsRefusedBeforeAnythingIsSent) 
        }) {
     process.system.version = c.vista ? OsVersion{6, 1, 7601, 0} : OsVersion{5, 1, 2600, 0};
     Start();
-    FakeCommandRunner runner(machine, process, kBatch);
+    FakeCommandRunner runner(machine, process, kFolder);
     const size_t boxes = process.messageBoxes.Shown().size();
     const size_t logons = NetUses().size();
     const size_t runs = HiddenRuns().size();

@@ -83,10 +83,10 @@ TEST_P(WindowsProgramsTest, ManifestNamesTheTreesArchitecture) {
   EXPECT_THAT(*manifest, ::testing::HasSubstr(R"(level="requireAdministrator")"));
 }
 
-// COM, psapi and the network DLLs are bound at their first call (delay imports), not at load:
-// a start that never calls them does not map them. A DLL in the load-time import table is mapped
-// with the program.
-TEST_P(WindowsProgramsTest, ComAndTheNetworkDllsAreBoundAtFirstUse) {
+// The common controls, COM, psapi and the network DLLs are bound at their first call (delay
+// imports), not at load: a start that never calls them does not map them. A DLL in the load-time
+// import table is mapped with the program.
+TEST_P(WindowsProgramsTest, LibrariesAStartDoesNotNeedAreBoundAtFirstUse) {
   const std::filesystem::path dist = Dist();
   if (dist.empty()) GTEST_SKIP() << "this build was given no such Windows tree";
   const auto lower = [](std::string text) {
@@ -97,7 +97,7 @@ TEST_P(WindowsProgramsTest, ComAndTheNetworkDllsAreBoundAtFirstUse) {
     const char* program;
     std::set<std::string> late;
   } cases[] = {
-      {"Pontiro.exe", {"ole32.dll", "psapi.dll"}},
+      {"Pontiro.exe", {"comctl32.dll", "ole32.dll", "psapi.dll"}},
       {"KvNetlib.dll", {"ole32.dll", "oleaut32.dll", "iphlpapi.dll", "netapi32.dll", "mpr.dll", "ws2_32.dll"}},
   };
   for (const auto& [program, late] : cases) {

@@ -10,11 +10,9 @@
 namespace pontiro {
 namespace {
 
-constexpr char kFormClass[] = "PontiroSkinForm";
 constexpr char kControlClass[] = "PontiroSkinControl";
 // A property rather than the window's user data, which the form's own window keeps for itself.
 constexpr char kHostProperty[] = "PontiroControlHost";
-constexpr UINT_PTR kSubclassId = 0x534B494E;
 
 // Our region becomes a system region only here, at the border to the system.
 HRGN ToSystemRegion(const Region& region) {
@@ -50,20 +48,14 @@ void RegisterClassOnce(HINSTANCE instance, const char* name, WNDPROC procedure) 
 
 }  // namespace
 
-Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, const std::string& title)
+Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, HWND form)
     : m_instance(instance), m_root(root) {
   MakeNativeControls();
-  RegisterClassOnce(instance, kFormClass, WindowProc);
   RegisterClassOnce(instance, kControlClass, WindowProc);
-  AttachRoot(::CreateWindowExA(0, kFormClass, title.c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, m_root.Width(),
-                               m_root.Height(), nullptr, nullptr, instance, nullptr));
-}
-
-Win32ControlHost::Win32ControlHost(HINSTANCE instance, Control& root, HWND form)
-    : m_instance(instance), m_root(root), m_ownsRoot(false) {
-  MakeNativeControls();
-  RegisterClassOnce(instance, kControlClass, WindowProc);
-  ::SetWindowSubclass(form, FormSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  // Subclassed the classic way, not through the common controls: they stay unloaded until a
+  // dialog with one of their controls is first shown.
+  m_formProcedure = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrA(form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ControlHost::FormProc)));
   AttachRoot(form);
 }
 
@@ -108,8 +100,14 @@ void Win32ControlHost::AttachRoot(HWND window) {
   ::SetPropA(window, kHostProperty, reinterpret_cast<HANDLE>(this));
   m_windows[&m_root] = window;
   m_controls[window] = &m_root;
-  for (Control* child : m_root.Children()) CreateWindows(*child, window);
   if (m_root.WindowRegion()) WindowRegionChanged(m_root, false);
+}
+
+void Win32ControlHost::CreateChildWindows() {
+  if (m_childrenCreated) return;
+  m_childrenCreated = true;
+  const HWND root = RootWindow();
+  for (Control* child : m_root.Children()) CreateWindows(*child, root);
   RepaintTree(m_root);
 }
 
@@ -117,7 +115,7 @@ Win32ControlHost::~Win32ControlHost() {
   // The system's controls hear nothing more from here on.
   m_natives.reset();
   m_root.AttachHost(nullptr);
-  const HWND root = WindowOf(m_root);
+  const HWND root = RootWindow();
   std::vector<HWND> children;
   for (const auto& [control, window] : m_windows) {
     if (window != root) children.push_back(window);
@@ -126,12 +124,8 @@ Win32ControlHost::~Win32ControlHost() {
   m_windows.clear();
   if (!root) return;
   ::RemovePropA(root, kHostProperty);
-  if (m_ownsRoot) {
-    ::DestroyWindow(root);
-  } else {
-    ::RemoveWindowSubclass(root, FormSubclassProc, kSubclassId);
-    for (HWND child : children) ::DestroyWindow(child);
-  }
+  ::SetWindowLongPtrA(root, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_formProcedure));
+  for (HWND child : children) ::DestroyWindow(child);
 }
 
 void Win32ControlHost::RepaintTree(Control& control) {
@@ -165,13 +159,6 @@ Control& Win32ControlHost::WindowedOwner(Control& control) const {
   Control* c = &control;
   while (!c->IsWindowed() && c->Parent()) c = c->Parent();
   return *c;
-}
-
-void Win32ControlHost::ShowCentred() {
-  const int x = (::GetSystemMetrics(SM_CXSCREEN) - m_root.Width()) / 2;
-  const int y = (::GetSystemMetrics(SM_CYSCREEN) - m_root.Height()) / 2;
-  ::SetWindowPos(RootWindow(), HWND_TOP, x, y, m_root.Width(), m_root.Height(), SWP_SHOWWINDOW);
-  ::UpdateWindow(RootWindow());
 }
 
 void Win32ControlHost::SetFocusedControl(Control* control) {
@@ -366,10 +353,16 @@ LRESULT CALLBACK Win32ControlHost::WindowProc(HWND window, UINT msg, WPARAM wPar
   return host->Handle(*it->second, window, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK Win32ControlHost::FormSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                                    DWORD_PTR data) {
-  auto* host = reinterpret_cast<Win32ControlHost*>(data);
+LRESULT CALLBACK Win32ControlHost::FormProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* host = static_cast<Win32ControlHost*>(::GetPropA(window, kHostProperty));
+  if (!host) return ::DefWindowProcA(window, msg, wParam, lParam);
+  const WNDPROC formProcedure = host->m_formProcedure;  // read first: a handler may end the host
   switch (msg) {
+    case WM_SHOWWINDOW:
+      // A dialog's child windows (and with them the common controls) are made when it is
+      // first shown: most dialogs are never opened in a session.
+      if (wParam) host->CreateChildWindows();
+      break;
     case WM_PAINT:
     case WM_ERASEBKGND:
     case WM_MOUSEMOVE:
@@ -384,14 +377,15 @@ LRESULT CALLBACK Win32ControlHost::FormSubclassProc(HWND window, UINT msg, WPARA
     case WM_CTLCOLORSTATIC: {
       LRESULT result = 0;
       if (host->m_natives && host->m_natives->ParentMessage(msg, wParam, lParam, result)) return result;
-      return ::DefSubclassProc(window, msg, wParam, lParam);
+      break;
     }
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT) return host->Handle(host->m_root, window, msg, wParam, lParam);
-      return ::DefSubclassProc(window, msg, wParam, lParam);
+      break;
     default:
-      return ::DefSubclassProc(window, msg, wParam, lParam);
+      break;
   }
+  return ::CallWindowProcA(formProcedure, window, msg, wParam, lParam);
 }
 
 LRESULT Win32ControlHost::Handle(Control& control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -1,12 +1,11 @@
 #pragma once
-// Realizes a tree of controls on the real system: the root becomes a borderless top-level
-// window, every windowed control a child window painted from the control, cut by its window
+// Realizes a tree of controls on the real system: the root stands for a form's window, every
+// windowed control a child window painted from the control, cut by its window
 // region, with the system's focus, capture and input. Graphic controls are painted and
 // hit-tested by their window.
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Win32NativeControls.h"
@@ -19,18 +18,16 @@ namespace pontiro {
 
 class Win32ControlHost : public ControlHost {
  public:
-  // Creates the windows for the tree as it is now (controls added later get none).
-  Win32ControlHost(HINSTANCE instance, Control& root, const std::string& title);
   // Puts the tree into an existing top-level window (a form's): the host paints its client area
   // and takes its mouse input; every other message keeps going to the window's own procedure.
+  // The windowed controls get their windows when the form is first shown, as the tree is then
+  // (controls added later get none).
   Win32ControlHost(HINSTANCE instance, Control& root, HWND form);
   ~Win32ControlHost() override;
   Win32ControlHost(const Win32ControlHost&) = delete;
   Win32ControlHost& operator=(const Win32ControlHost&) = delete;
 
   HWND RootWindow() const { return WindowOf(m_root); }
-  // Shows the root window centred on the screen.
-  void ShowCentred();
   int ModalResult() const { return m_modalResult; }
 
   Control* FocusedControl() const override { return m_focus; }
@@ -53,10 +50,10 @@ class Win32ControlHost : public ControlHost {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK FormSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                           DWORD_PTR data);
+  static LRESULT CALLBACK FormProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   static Win32ControlHost* HostOf(HWND window);
   void AttachRoot(HWND window);
+  void CreateChildWindows();
   LRESULT Handle(Control& control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   void CreateWindows(Control& control, HWND parent);
   void RepaintTree(Control& control);
@@ -82,7 +79,8 @@ class Win32ControlHost : public ControlHost {
   Control* m_capture = nullptr;
   Control* m_pressed = nullptr;
   bool m_changingCapture = false;
-  bool m_ownsRoot = true;
+  WNDPROC m_formProcedure = nullptr;
+  bool m_childrenCreated = false;
   int m_modalResult = 0;
   std::function<void(int)> m_onModalResult;
   Win32TextPainter m_text;

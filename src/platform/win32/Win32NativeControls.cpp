@@ -47,6 +47,16 @@ std::string WithCrLf(const std::string& text) {
   return result;
 }
 
+// Version 6 of the common controls, which the manifest asks for, is loaded before the first of
+// its window classes is used: when a dialog with such a control is first shown, not at start
+// (the tray menu usually had it loaded by then, see Win32UiPlatform::TrackPopupMenu).
+void LoadCommonControls() {
+  static bool loaded = false;  // windows are made on the user-interface thread only
+  if (loaded) return;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+  loaded = ::InitCommonControlsEx(&controls) != FALSE;
+}
+
 }  // namespace
 
 Win32NativeControls::Win32NativeControls(HINSTANCE instance, Callbacks callbacks)
@@ -95,6 +105,7 @@ HWND Win32NativeControls::Create(Control& control, HWND parent, DWORD style) {
       style |= static_cast<const ProgressBar&>(control).Smooth() ? PBS_SMOOTH : 0;
       break;
   }
+  LoadCommonControls();
   HWND window = ::CreateWindowExA(exStyle, className, control.Text().c_str(), style, control.Left(), control.Top(),
                                   control.Width(), control.Height(), parent, nullptr, m_instance, nullptr);
   if (!window) return nullptr;

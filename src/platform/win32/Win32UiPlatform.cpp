@@ -164,6 +164,10 @@ uint32_t Win32UiPlatform::RegisterWindowMessage(const std::string& name) { retur
 int Win32UiPlatform::TrackPopupMenu(const std::vector<MenuEntry>& items, Point at, WindowHandle owner) {
   HWND ownerWindow = owner ? reinterpret_cast<HWND>(owner) : m_applicationWindow.Get();
   MenuHandle menu = BuildMenu(items);
+  // Every dialog opens from the tray menu, and the first one shown needs the common controls,
+  // which the program does not load at start. While the user picks an entry, another thread
+  // loads them (for the life of the process), so the dialog does not wait for them.
+  if (!m_commonControlsLoader.joinable()) m_commonControlsLoader = std::jthread([] { ::LoadLibraryW(L"comctl32.dll"); });
   // The usual notification-area rule: without the foreground the menu would not close when the
   // user clicks elsewhere, and without the message after it a second menu would close at once.
   ::SetForegroundWindow(ownerWindow);

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "platform/win32/UniqueHandle.h"
 #include "ui/UiPlatform.h"
@@ -81,6 +82,8 @@ class Win32UiPlatform final : public UiPlatform {
   std::mutex m_postedMutex;
   std::deque<std::function<void()>> m_posted;
   std::atomic<bool> m_quitRequested{false};
+  // Loads the common controls while the user is in the first popup menu (see TrackPopupMenu).
+  std::jthread m_commonControlsLoader;
 };
 
 }  // namespace pontiro

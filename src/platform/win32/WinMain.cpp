@@ -1,8 +1,6 @@
 // The Windows process: the real platform objects, handed to the process entry.
 #include "platform/win32/Win32Api.h"
 
-#include <commctrl.h>
-
 #include "app/ProcessEntry.h"
 #include "app/Program.h"
 #include "platform/win32/Win32Clock.h"
@@ -25,10 +23,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Takes the current folder out of the search for libraries that our libraries depend on: a
   // library planted there must not be loaded in their place.
   ::SetDllDirectoryA("");
-  // Version 6 of the common controls, which the manifest asks for, must be loaded before any of
-  // its window classes is used.
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
-  ::InitCommonControlsEx(&controls);
 
   pontiro::Win32Mutexes mutexes;
   return pontiro::ProcessEntry(mutexes, [&] {

@@ -14,7 +14,9 @@ namespace {
 
 constexpr size_t kComputerNameChars = 255;
 
-WindowSpec MainWindowSpec() { return WindowSpec{"TfrmMain", TfrmMain::kCaption, Rect{}, true}; }
+// The tray program takes no focus from the user when it starts. (Under Wine, the input method
+// would also start COM on the thread of the first window activated.)
+WindowSpec MainWindowSpec() { return WindowSpec{"TfrmMain", TfrmMain::kCaption, Rect{}, true, false}; }
 
 }  // namespace
 

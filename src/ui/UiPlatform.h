@@ -29,6 +29,8 @@ struct WindowSpec {
   std::string caption;
   Rect bounds;
   bool borderless = true;
+  // Showing the window makes it the active one, as the system does unless asked not to.
+  bool activatedWhenShown = true;
 };
 
 class NativeWindow {

@@ -24,6 +24,16 @@ TEST_F(StartupTest, StartPutsTheIconUpAndKeepsTheProgramRunning) {
   EXPECT_EQ(frmMain().Bounds().Height(), 0);
 }
 
+// The tray program leaves the focus where the user has it; a dialog it opens later takes it.
+TEST_F(StartupTest, TheMainWindowIsShownWithoutTakingTheFocus) {
+  Program& program = Start();
+  program.App().Run();
+  EXPECT_TRUE(frmMain().Visible());
+  EXPECT_EQ(process.ui.Foreground(), 0u);
+  program.frmPCList().Show();
+  EXPECT_EQ(process.ui.Foreground(), program.frmPCList().Handle());
+}
+
 TEST_F(StartupTest, SecondInstanceEndsSilentlyAndLeavesTheFirstUndisturbed) {
   // The first copy runs its message loop on another thread of the test's machine.
   HeadlessProcess second(machine);

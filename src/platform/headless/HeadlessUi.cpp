@@ -17,7 +17,10 @@ class HeadlessNativeWindow : public NativeWindow {
   WindowHandle Handle() const override { return m_handle; }
   void SetCaption(const std::string& caption) override { Window().caption = caption; }
   void SetBounds(const Rect& bounds) override { Window().bounds = bounds; }
-  void SetVisible(bool visible) override { Window().visible = visible; }
+  void SetVisible(bool visible) override {
+    Window().visible = visible;
+    if (visible && Window().spec.activatedWhenShown) m_ui.SetForegroundWindow(m_handle);
+  }
   void SetFont(const Font& font) override { Window().font = font; }
   void Repaint() override { ++Window().repaints; }
   void DefaultHandling(Message& message) override { message.result = 0; }

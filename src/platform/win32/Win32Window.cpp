@@ -8,7 +8,7 @@
 namespace pontiro {
 
 Win32Window::Win32Window(Win32UiPlatform& platform, const WindowSpec& spec, WindowProcedure& procedure)
-    : m_platform(platform) {
+    : m_platform(platform), m_activatedWhenShown(spec.activatedWhenShown) {
   platform.RegisterWindowClass(spec.className, &Win32Window::WindowProc);
   // Borderless forms get no system menu: the system's close command then has nothing to act on.
   const DWORD style = WS_POPUP | WS_CLIPCHILDREN | (spec.borderless ? 0 : WS_CAPTION | WS_SYSMENU);
@@ -32,7 +32,7 @@ void Win32Window::SetBounds(const Rect& bounds) {
 }
 
 void Win32Window::SetVisible(bool visible) {
-  ::ShowWindow(m_window.Get(), visible ? SW_SHOW : SW_HIDE);
+  ::ShowWindow(m_window.Get(), !visible ? SW_HIDE : m_activatedWhenShown ? SW_SHOW : SW_SHOWNA);
 }
 
 void Win32Window::SetFont(const Font& font) {

@@ -34,6 +34,7 @@ class Win32Window final : public NativeWindow {
   // Null while the window is being created or destroyed: the form is then not (or no longer)
   // able to take messages, and the system's default handling gets them.
   WindowProcedure* m_procedure = nullptr;
+  bool m_activatedWhenShown = true;
   FontHandle m_font;
   WindowGuard m_window;  // declared last: destroyed first, while the font still exists
 };

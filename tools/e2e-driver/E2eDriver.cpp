@@ -48,6 +48,8 @@ const char* const kUsageText =
     "  lb-items WINDOW               every list-box item as UTF-8\n"
     "  click WINDOW                  BM_CLICK\n"
     "  keys WINDOW KEY...            posts key presses: down up left right return escape or a number\n"
+    "  open-time WINDOW TIMEOUT_MS click TARGET | keys TARGET KEY...  does the click or the keys,\n"
+    "                                times until WINDOW is visible and its thread answers; prints open_ms\n"
     "  tray-delete WINDOW ID          removes that window's notification icon, as a crashed shell would\n"
     "  translate DLL TEXT            loads a language library; prints its language and TEXT's translation in hex\n"
     "  code-pages                    prints the system's ANSI and OEM code pages (\"ansi=1252 oem=437\")\n"
@@ -413,6 +415,36 @@ int Keys(const char* spec, int count, char** keys) {
   return kDone;
 }
 
+// How long a user waits for a window that a click or keys open: until it is visible and its
+// thread answers again (the window's own procedure has handled its showing).
+int OpenTime(const char* specText, DWORD timeoutMs, int count, char** action) {
+  const auto spec = ParseWindowSpec(specText);
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  const std::string kind = action[0];
+  int done = kUsage;
+  if (kind == "click" && count == 2) done = Click(action[1]);
+  if (kind == "keys" && count >= 3) done = Keys(action[1], count - 2, action + 2);
+  if (done != kDone) return done;
+  const auto elapsedMs = [&] {
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+  };
+  do {
+    HWND window = FindSpecWindow(spec);
+    DWORD_PTR answer = 0;
+    if (window && IsWindowVisible(window) &&
+        SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &answer)) {
+      std::printf("open_ms=%.1f\n", elapsedMs());
+      return kDone;
+    }
+    Sleep(1);
+  } while (elapsedMs() < timeoutMs);
+  std::fprintf(stderr, "e2e-driver: %s was not shown within %lu ms\n", specText, static_cast<unsigned long>(timeoutMs));
+  return kFailed;
+}
+
 int TrayDelete(const char* spec, const char* id) {
   HWND window = FoundOrReport(spec);
   if (window == nullptr) {
@@ -580,6 +612,8 @@ int Run(int argc, char** argv) {
   if (command == "lb-items" && extra == 1) return ListBoxItems(args[0]);
   if (command == "click" && extra == 1) return Click(args[0]);
   if (command == "keys" && extra >= 2) return Keys(args[0], extra - 1, args + 1);
+  if (command == "open-time" && extra >= 4)
+    return OpenTime(args[0], static_cast<DWORD>(Number(args[1])), extra - 2, args + 2);
   if (command == "tray-delete" && extra == 2) return TrayDelete(args[0], args[1]);
   if (command == "translate" && extra == 2) return Translate(args[0], args[1]);
   if (command == "code-pages" && extra == 0) return CodePages();

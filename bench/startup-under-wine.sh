@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The start-up benchmark: Pontiro.exe in its shipped form (stripped Release binaries) against the
-# minimal tray program (tools/minimal-tray) of the same word size, both started the same way under
-# Wine on a virtual display, in a fresh prefix per word size. For each program it measures the
+# The start-up benchmark: Pontiro.exe in its shipped form (stripped binaries, built as
+# scripts/installers.sh builds them) against the minimal tray program (tools/minimal-tray) of the
+# same word size, both started the same way under Wine on a virtual display, in a fresh prefix per
+# word size. For each program it measures the
 # time from CreateProcess to its icon in the tray, and the resident memory (VmRSS of the Linux
 # process that runs the exe) 1 s after the icon appeared. The minimal program carries Pontiro.exe's
 # manifest (made from the same file), so the figures compare the programs, not their manifests.
@@ -13,7 +14,7 @@
 #   bench/startup-under-wine.sh [ROUNDS]     (default 15 measured rounds, plus the cold one)
 #
 # For every word size this machine runs under Wine (scripts/wine-env.sh; the others are skipped,
-# saying why) it builds a Release tree in build/bench-win<bits> unless PONTIRO_BENCH_TREE_<bits>
+# saying why) it builds a tree in build/bench-win<bits> unless PONTIRO_BENCH_TREE_<bits>
 # names a built one, and measures:
 #   PONTIRO_BENCH_PROGRAM_<bits>=FOLDER   an installed program folder (e.g. a prefix's
 #                                         "drive_c/Program Files/Pontiro"), measured as it is;
@@ -61,11 +62,18 @@ winpath() { local p=${1//\//\\}; echo "Z:$p"; }
 
 # build_tree BITS: prints the folder of a built Windows tree of that word size.
 build_tree() {
-  local bits=$1 tree toolchain
-  tree=PONTIRO_BENCH_TREE_$bits
-  tree=${!tree:-$root/build/bench-win$bits}
+  local bits=$1 given tree toolchain
+  given=PONTIRO_BENCH_TREE_$bits
+  given=${!given:-}
+  # A tree named from outside may belong to another checkout: it is measured as it was built.
+  if [ -n "$given" ]; then
+    echo "$given"
+    return 0
+  fi
+  tree=$root/build/bench-win$bits
   if [ "$bits" = 64 ]; then toolchain=mingw-x86_64; else toolchain=mingw-i686; fi
-  local configure=(-DCMAKE_BUILD_TYPE=Release)
+  # The build type the shipped installers are made with.
+  local configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
   [ -f "$tree/CMakeCache.txt" ] || configure+=(--toolchain "cmake/$toolchain.cmake")
   cmake -S . -B "$tree" -G Ninja "${configure[@]}" >/dev/null
   cmake --build "$tree" -j2 >&2

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/Assertion.h"
+
 namespace pontiro {
 namespace {
 
@@ -169,6 +171,7 @@ uint32_t* Bitmap::OwnPixels() {
 }
 
 void Bitmap::ShareFileOf(const Bitmap& undecoded) {
+  KV_ASSERT(!undecoded.IsDecoded());
   m_width = undecoded.m_width;
   m_height = undecoded.m_height;
   m_file = undecoded.m_file;

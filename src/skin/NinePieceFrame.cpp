@@ -30,13 +30,16 @@ NinePieceFrame::NinePieceFrame(Control& form, const std::array<Bitmap, 9>& pictu
 }
 
 Region NinePieceFrame::BuildRegion() const {
-  const Image& image1 = Piece(1);
-  const Color key = image1.Picture().IsEmpty() ? 0 : image1.Picture().ColorAt(0, 0);
+  // The pixels are read from copies: pictures still read from their files decode into the copy,
+  // which goes again with the region built, before the dialog is ever shown.
+  const Bitmap image1 = Piece(1).Picture();
+  const Color key = image1.IsEmpty() ? 0 : image1.ColorAt(0, 0);
   Region result;
   for (int number : {1, 3, 6, 8}) {
     const Image& corner = Piece(number);
+    const Bitmap picture = corner.Picture();
     // A corner whose region cannot be built contributes nothing.
-    if (std::optional<Region> part = CreateColorKeyRegion(&corner.Picture(), key, 0)) {
+    if (std::optional<Region> part = CreateColorKeyRegion(&picture, key, 0)) {
       part->Offset(corner.Left(), corner.Top());
       result.Union(*part);
     }

@@ -19,7 +19,8 @@ void ApplyLooks(const SkinArtSource& art, KvButtonTx& button, const std::string&
 }  // namespace
 
 Bitmap SkinPicture(const SkinArtSource& art, std::string_view name) {
-  std::optional<Bitmap> picture = Bitmap::FromBmp(art.File(name));
+  // The art's bytes last as long as the program: the picture keeps a view and decodes on first use.
+  std::optional<Bitmap> picture = Bitmap::FromBmpView(art.File(name));
   return picture ? *picture : Bitmap();
 }
 

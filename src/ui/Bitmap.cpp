@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/Assertion.h"
+
 namespace pontiro {
 namespace {
 
@@ -20,59 +22,18 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr uint32_t kBitFields = 3;
 
-}  // namespace
+// Where a BMP file keeps its pixels, after every check the reader makes; none for a file it
+// refuses.
+struct BmpLayout {
+  int width;
+  int height;
+  uint32_t bits;
+  bool topDown;
+  size_t dataOffset;
+  size_t stride;
+};
 
-Bitmap::Bitmap(int width, int height, Format format, uint32_t fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_format(format),
-      m_pixels(static_cast<size_t>(m_width) * m_height, fill) {}
-
-Bitmap::Bitmap(const Bitmap& other)
-    : m_width(other.m_width), m_height(other.m_height), m_format(other.m_format), m_pixels(other.m_pixels),
-      m_transparentColor(other.m_transparentColor) {}
-
-Bitmap& Bitmap::operator=(const Bitmap& other) {
-  if (this == &other) return *this;
-  m_width = other.m_width;
-  m_height = other.m_height;
-  m_format = other.m_format;
-  m_pixels = other.m_pixels;
-  m_transparentColor = other.m_transparentColor;
-  return *this;
-}
-
-void Bitmap::SetSize(int width, int height, uint32_t fill) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  if (width == m_width && height == m_height) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
-  for (int y = 0; y < std::min(height, m_height); ++y) {
-    std::copy_n(Row(y), std::min(width, m_width), pixels.data() + static_cast<size_t>(y) * width);
-  }
-  m_pixels = std::move(pixels);
-  m_width = width;
-  m_height = height;
-}
-
-Color Bitmap::TransparentColor() const {
-  if (m_transparentColor) return *m_transparentColor;
-  if (IsEmpty()) return 0;
-  return ColorAt(0, m_height - 1);
-}
-
-void Bitmap::Assign(const Bitmap* other) {
-  if (other) {
-    *this = *other;
-  } else {
-    *this = Bitmap();
-  }
-  Changed();
-}
-
-void Bitmap::Changed() {
-  if (m_onChange) m_onChange(*this);
-}
-
-std::optional<Bitmap> Bitmap::FromBmp(std::span<const uint8_t> file) {
+std::optional<BmpLayout> ReadBmpLayout(std::span<const uint8_t> file) {
   if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') return std::nullopt;
   const uint32_t dataOffset = ReadLe(file, 10, 4);
   const uint32_t headerSize = ReadLe(file, 14, 4);
@@ -104,13 +65,93 @@ std::optional<Bitmap> Bitmap::FromBmp(std::span<const uint8_t> file) {
   const uint64_t stride = (uint64_t{static_cast<uint32_t>(width)} * bits / 8 + 3) & ~uint64_t{3};
   const uint64_t imageSize = stride * static_cast<uint64_t>(height);
   if (dataOffset < headersEnd || dataOffset > file.size() || file.size() - dataOffset < imageSize) return std::nullopt;
-  Bitmap bitmap(width, static_cast<int>(height), bits == 24 ? Format::Bits24 : Format::Bits32);
-  for (int y = 0; y < height; ++y) {
-    const size_t fileRow = topDown ? y : static_cast<size_t>(height - 1 - y);
-    const uint8_t* src = file.data() + dataOffset + fileRow * static_cast<size_t>(stride);
-    uint32_t* dst = bitmap.Row(y);
-    for (int x = 0; x < width; ++x) {
-      if (bits == 24) {
+  return BmpLayout{width, static_cast<int>(height), bits, topDown, dataOffset, static_cast<size_t>(stride)};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Format format, uint32_t fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_format(format),
+      m_pixels(static_cast<size_t>(m_width) * m_height, fill) {}
+
+// A copy of a file view is a view too: it decodes only if it is read itself.
+Bitmap::Bitmap(const Bitmap& other)
+    : m_width(other.m_width), m_height(other.m_height), m_format(other.m_format), m_file(other.m_file),
+      m_pixels(other.m_file.empty() ? other.m_pixels : std::vector<uint32_t>()),
+      m_transparentColor(other.m_transparentColor) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this == &other) return *this;
+  m_width = other.m_width;
+  m_height = other.m_height;
+  m_format = other.m_format;
+  m_file = other.m_file;
+  m_pixels = other.m_file.empty() ? other.m_pixels : std::vector<uint32_t>();
+  m_transparentColor = other.m_transparentColor;
+  return *this;
+}
+
+void Bitmap::SetSize(int width, int height, uint32_t fill) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == m_width && height == m_height) return;
+  OwnPixels();
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
+  for (int y = 0; y < std::min(height, m_height); ++y) {
+    std::copy_n(Row(y), std::min(width, m_width), pixels.data() + static_cast<size_t>(y) * width);
+  }
+  m_pixels = std::move(pixels);
+  m_width = width;
+  m_height = height;
+}
+
+Color Bitmap::TransparentColor() const {
+  if (m_transparentColor) return *m_transparentColor;
+  if (IsEmpty()) return 0;
+  return ColorAt(0, m_height - 1);
+}
+
+void Bitmap::Assign(const Bitmap* other) {
+  if (other) {
+    *this = *other;
+  } else {
+    *this = Bitmap();
+  }
+  Changed();
+}
+
+void Bitmap::Changed() {
+  if (m_onChange) m_onChange(*this);
+}
+
+std::optional<Bitmap> Bitmap::FromBmp(std::span<const uint8_t> file) {
+  std::optional<Bitmap> bitmap = FromBmpView(file);
+  // The caller's bytes may go right after: the pixels become the picture's own.
+  if (bitmap) bitmap->OwnPixels();
+  return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::FromBmpView(std::span<const uint8_t> file) {
+  const std::optional<BmpLayout> layout = ReadBmpLayout(file);
+  if (!layout) return std::nullopt;
+  Bitmap bitmap;
+  bitmap.m_width = layout->width;
+  bitmap.m_height = layout->height;
+  bitmap.m_format = layout->bits == 24 ? Format::Bits24 : Format::Bits32;
+  bitmap.m_file = file;
+  return bitmap;
+}
+
+void Bitmap::Decode() const {
+  // The view passed these checks when the picture was made from it.
+  const BmpLayout layout = *ReadBmpLayout(m_file);
+  m_pixels.resize(static_cast<size_t>(m_width) * m_height);
+  for (int y = 0; y < m_height; ++y) {
+    const size_t fileRow = layout.topDown ? y : static_cast<size_t>(m_height - 1 - y);
+    const uint8_t* src = m_file.data() + layout.dataOffset + fileRow * layout.stride;
+    uint32_t* dst = m_pixels.data() + Index(0, y);
+    for (int x = 0; x < m_width; ++x) {
+      if (layout.bits == 24) {
         dst[x] = 0xFF000000u | (uint32_t{src[2]} << 16) | (uint32_t{src[1]} << 8) | src[0];
         src += 3;
       } else {
@@ -119,7 +160,29 @@ std::optional<Bitmap> Bitmap::FromBmp(std::span<const uint8_t> file) {
       }
     }
   }
-  return bitmap;
+}
+
+uint32_t* Bitmap::OwnPixels() {
+  if (!m_file.empty()) {
+    if (!IsDecoded()) Decode();
+    m_file = {};
+  }
+  return m_pixels.data();
+}
+
+void Bitmap::ShareFileOf(const Bitmap& undecoded) {
+  KV_ASSERT(!undecoded.IsDecoded());
+  m_width = undecoded.m_width;
+  m_height = undecoded.m_height;
+  m_file = undecoded.m_file;
+  m_pixels = {};
+}
+
+bool Bitmap::operator==(const Bitmap& other) const {
+  if (m_width != other.m_width || m_height != other.m_height) return false;
+  // Two views of one file are the same picture, decoded or not.
+  if (!m_file.empty() && m_file.data() == other.m_file.data() && m_file.size() == other.m_file.size()) return true;
+  return std::equal(Pixels(), Pixels() + Index(0, m_height), other.Pixels());
 }
 
 std::vector<uint8_t> Bitmap::ToBmp() const {

@@ -7,6 +7,13 @@
 namespace pontiro {
 
 void Canvas::Draw(int x, int y, const Bitmap& source) {
+  if (x == 0 && y == 0 && !source.IsDecoded() && source.Width() == m_target.Width() &&
+      source.Height() == m_target.Height()) {
+    // A picture not read yet that covers the whole target: the target takes its file view and
+    // decodes when it is read, so the two never hold the same pixels twice.
+    m_target.ShareFileOf(source);
+    return;
+  }
   const int x0 = std::max(0, x), x1 = std::min(m_target.Width(), x + source.Width());
   const int y0 = std::max(0, y), y1 = std::min(m_target.Height(), y + source.Height());
   for (int ty = y0; ty < y1; ++ty) {

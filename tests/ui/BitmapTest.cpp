@@ -131,6 +131,7 @@ TEST(BitmapTest, MalformedFilesAreRefused) {
     std::optional<Bitmap> read;
     EXPECT_NO_THROW(read = Bitmap::FromBmp(file)) << c.name;
     EXPECT_FALSE(read) << c.name;
+    EXPECT_FALSE(Bitmap::FromBmpView(file)) << c.name << " (view)";
   }
 }
 
@@ -164,7 +165,100 @@ TEST(BitmapTest, RandomlyDamagedFilesAreReadOrRefusedSafely) {
     const int32_t height = static_cast<int32_t>(file[22] | file[23] << 8 | file[24] << 16 | uint32_t{file[25]} << 24);
     ASSERT_EQ(read->Width(), width) << "seed " << seed << ", round " << round;
     ASSERT_EQ(read->Height(), height < 0 ? -height : height) << "seed " << seed << ", round " << round;
+    // A view of the same bytes decodes to the same picture, inside the file too.
+    const std::optional<Bitmap> view = Bitmap::FromBmpView(file);
+    ASSERT_TRUE(view) << "seed " << seed << ", round " << round;
+    ASSERT_FALSE(view->IsDecoded());
+    ASSERT_EQ(*view, *read) << "seed " << seed << ", round " << round;
   }
+}
+
+// Every layout the reader accepts: the view has the file's size and format before it decodes,
+// decodes on the first pixel read to exactly what FromBmp gives, and a copy stays a view.
+TEST(BitmapTest, FileViewsDecodeOnFirstReadToWhatTheReaderGives) {
+  const std::vector<std::pair<const char*, File>> files{
+      {"bottom-up 24-bit", Sample(Bitmap::Format::Bits24)},
+      {"bottom-up 32-bit", Sample(Bitmap::Format::Bits32)},
+      {"top-down 24-bit", TopDown(Bitmap::Format::Bits24)},
+      {"top-down 32-bit", TopDown(Bitmap::Format::Bits32)},
+      {"32-bit with the usual bit fields", WithMasks(0x00FF0000u, 0x0000FF00u, 0x000000FFu)},
+  };
+  using Read = std::function<uint32_t(const Bitmap&)>;
+  const std::vector<std::pair<const char*, Read>> firstReads{
+      {"Pixel", [](const Bitmap& b) { return b.Pixel(2, 1); }},
+      {"Row", [](const Bitmap& b) { return b.Row(1)[2]; }},
+      {"TransparentColor", [](const Bitmap& b) { return b.TransparentColor(); }},
+  };
+  for (const auto& [name, file] : files) {
+    const Bitmap expected = *Bitmap::FromBmp(file);
+    for (const auto& [readName, read] : firstReads) {
+      const Bitmap view = *Bitmap::FromBmpView(file);
+      EXPECT_EQ(view.Width(), 3) << name;
+      EXPECT_EQ(view.Height(), 2) << name;
+      EXPECT_EQ(view.PixelFormat(), expected.PixelFormat()) << name;
+      EXPECT_FALSE(view.IsDecoded()) << name;
+      const Bitmap copy = view;
+      EXPECT_EQ(read(view), read(expected)) << name << ", " << readName;
+      EXPECT_TRUE(view.IsDecoded()) << name << ", " << readName;
+      EXPECT_FALSE(copy.IsDecoded()) << name << ", " << readName;
+      for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(view.Pixel(x, y), expected.Pixel(x, y)) << name << " " << x << "," << y;
+      }
+      EXPECT_EQ(copy, expected) << name;
+    }
+  }
+}
+
+// Writing to a view makes the pixels the picture's own: other views of the file keep showing it
+// as it is, and the changed picture compares and copies as any other.
+TEST(BitmapTest, AChangedViewOwnsItsPixelsAndLeavesTheFileAlone) {
+  const File file = Sample(Bitmap::Format::Bits24);
+  const Bitmap original = *Bitmap::FromBmp(file);
+  struct Change {
+    const char* name;
+    std::function<void(Bitmap&)> apply;
+  };
+  const std::vector<Change> changes{
+      {"SetPixel", [](Bitmap& b) { b.SetPixel(1, 1, 0xFF123456u); }},
+      {"writable Row", [](Bitmap& b) { b.Row(1)[1] = 0xFF123456u; }},
+      {"SetSize", [](Bitmap& b) { b.SetSize(4, 2, 0xFF123456u); }},
+  };
+  for (const Change& change : changes) {
+    Bitmap changed = *Bitmap::FromBmpView(file);
+    const Bitmap sibling = changed;
+    change.apply(changed);
+    EXPECT_TRUE(changed.IsDecoded()) << change.name;
+    EXPECT_EQ(changed.Pixel(0, 0), original.Pixel(0, 0)) << change.name;
+    EXPECT_NE(changed, original) << change.name;
+    EXPECT_EQ(sibling, original) << change.name;
+    EXPECT_EQ(*Bitmap::FromBmpView(file), original) << change.name;
+    const Bitmap copy = changed;
+    EXPECT_TRUE(copy.IsDecoded()) << change.name;
+    EXPECT_EQ(copy, changed) << change.name;
+  }
+  // Neither format nor transparent colour touch the pixels.
+  Bitmap view = *Bitmap::FromBmpView(file);
+  view.SetPixelFormat(Bitmap::Format::Bits32);
+  view.SetTransparentColor(RgbColor(1, 2, 3));
+  EXPECT_FALSE(view.IsDecoded());
+  EXPECT_EQ(view.TransparentColor(), RgbColor(1, 2, 3));
+}
+
+TEST(BitmapTest, AssigningAViewTellsTheListenerAndCopiesNeverTakeIt) {
+  const File file = Sample(Bitmap::Format::Bits24);
+  const Bitmap view = *Bitmap::FromBmpView(file);
+  Bitmap target;
+  std::vector<std::pair<int, int>> sizes;
+  target.SetOnChange([&](Bitmap& changed) { sizes.emplace_back(changed.Width(), changed.Height()); });
+  target.Assign(&view);
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{3, 2}}));
+  EXPECT_FALSE(target.IsDecoded());
+  EXPECT_EQ(target, *Bitmap::FromBmp(file));
+  const Bitmap copy = target;
+  EXPECT_FALSE(copy.OnChange());
+  target.Assign(nullptr);
+  EXPECT_EQ(sizes.size(), 2u);
+  EXPECT_TRUE(target.IsEmpty());
 }
 
 }  // namespace

@@ -113,5 +113,45 @@ TEST(CanvasTest, FillEllipseStaysInsideItsBoxAndIsSymmetric) {
   EXPECT_EQ(b.Pixel(6, 4), PixelOf(kInk));
 }
 
+// Drawing a picture that is still a file view gives what drawing its decoded pixels gives,
+// wherever it lands; covering the whole target it leaves both undecoded until the target is read.
+TEST(CanvasTest, DrawingAFileViewPaintsWhatItsDecodedPixelsPaint) {
+  Bitmap picture(3, 2, Bitmap::Format::Bits24);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) picture.SetPixel(x, y, PixelOf(RgbColor(40 * x, 90 * y, 7)));
+  }
+  const std::vector<uint8_t> file = picture.ToBmp();
+  struct Case {
+    const char* name;
+    int width, height, x, y;
+    bool staysView;
+  };
+  const std::vector<Case> cases{
+      {"covering the target", 3, 2, 0, 0, true},
+      {"moved right", 3, 2, 1, 0, false},
+      {"moved up", 3, 2, 0, -1, false},
+      {"on a wider target", 4, 2, 0, 0, false},
+      {"on a shorter target", 3, 1, 0, 0, false},
+  };
+  NullTextPainter text;
+  for (const Case& c : cases) {
+    Bitmap expected(c.width, c.height, Bitmap::Format::Bits32, kPaper);
+    Canvas(expected, text).Draw(c.x, c.y, *Bitmap::FromBmp(file));
+    const Bitmap view = *Bitmap::FromBmpView(file);
+    Bitmap target(c.width, c.height, Bitmap::Format::Bits32, kPaper);
+    target.SetTransparentColor(kInk);
+    Canvas(target, text).Draw(c.x, c.y, view);
+    EXPECT_EQ(target.IsDecoded(), !c.staysView) << c.name;
+    EXPECT_EQ(view.IsDecoded(), !c.staysView) << c.name;
+    EXPECT_EQ(target, expected) << c.name;
+    EXPECT_EQ(target.PixelFormat(), Bitmap::Format::Bits32) << c.name;
+    EXPECT_EQ(target.TransparentColor(), kInk) << c.name;
+    // Drawing over it afterwards changes the target only.
+    Canvas(target, text).FillRect({0, 0, 1, 1}, kInk);
+    EXPECT_EQ(target.ColorAt(0, 0), kInk) << c.name;
+    EXPECT_EQ(view, *Bitmap::FromBmp(file)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace pontiro
